@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "explanations/BindExplanations.h"
+#include "platform/Application.h"
+#include "window/DiagramWindow.h"
+#include "window/MainWindowForm.h"
+
+int main(int, char* argv[])
+{
+    using namespace vorbelio;
+    Application application(argv[0], {.desktopId = VORBELIO_APP_ID, .version = VORBELIO_VERSION});
+    DiagramWindow w(forms::w);
+    bindExplanations(w);
+    w.show();
+    return application.run();
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "ShowExplanation.h"
+
+#include "platform/MessageBox.h"
+
+namespace vorbelio {
+
+void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry)
+{
+    showMessageBox(owner, entry.title, entry.body);
+}
+
+}  // namespace vorbelio

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class QApplication;
+
+namespace vorbelio {
+
+struct ApplicationIdentity {
+    std::string_view desktopId;  // the desktop entry's name without ".desktop"
+    std::string_view version;
+};
+
+// The connection to the window system and its event loop. It reads nothing from the command line
+// but the program's own path, so no toolkit option can change how the program looks or behaves.
+class Application {
+public:
+    Application(const char* programPath, ApplicationIdentity identity);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until the last window is closed.
+    int run();
+
+private:
+    // The toolkit keeps references to argc and argv for the application's whole life.
+    int argc = 1;
+    char* argv[2];
+    std::unique_ptr<QApplication> application;
+};
+
+}  // namespace vorbelio

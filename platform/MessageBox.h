@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "TopLevelWindow.h"
+
+#include <string_view>
+
+namespace vorbelio {
+
+// Shows a modal box over the owner with the title, the text wrapped to lines, one OK button and no
+// icon; returns once the user dismisses it. The owner takes no input meanwhile but still repaints.
+void showMessageBox(TopLevelWindow& owner, std::string_view title, std::string_view text);
+
+}  // namespace vorbelio

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "TopLevelWindow.h"
+
+#include "QtConversions.h"
+#include "QtCanvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vorbelio {
+
+class TopLevelWindow::Widget final : public QWidget {
+public:
+    explicit Widget(std::function<void(Canvas&)> paint) : paint(std::move(paint))
+    {
+        // The painter covers every pixel, so Qt need not clear the background first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // Buttons in ascending tab index, the order Tab visits them.
+    std::vector<std::pair<int, QPushButton*>> tabOrder;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtCanvas canvas(painter, *this);
+        paint(canvas);
+    }
+
+private:
+    std::function<void(Canvas&)> paint;
+};
+
+TopLevelWindow::TopLevelWindow(TopLevelWindowDescription description)
+    : window(std::make_unique<Widget>(std::move(description.paint)))
+{
+    window->setObjectName(toQString(description.name));
+    window->setWindowTitle(toQString(description.caption));
+    window->setAccessibleName(toQString(description.caption));
+    window->setAccessibleDescription(toQString(description.accessibleDescription));
+    const QSize available = window->screen()->availableSize();
+    window->resize(toPixels(description.clientSize, *window).boundedTo(available));
+}
+
+TopLevelWindow::~TopLevelWindow() = default;
+
+PushButton TopLevelWindow::addPushButton(std::string_view name, std::string_view caption,
+                                         TwipsBox box, int tabIndex)
+{
+    auto* button = new QPushButton(toQString(caption), window.get());
+    button->setObjectName(toQString(name));
+    button->setGeometry(toPixels(box, *window));
+
+    auto& order = window->tabOrder;
+    const auto place = std::ranges::upper_bound(order, tabIndex, {}, &std::pair<int, QPushButton*>::first);
+    order.emplace(place, tabIndex, button);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    return PushButton(*button);
+}
+
+void TopLevelWindow::show()
+{
+    window->show();
+    if (!window->tabOrder.empty())
+        window->tabOrder.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget& TopLevelWindow::widget()
+{
+    return *window;
+}
+
+}  // namespace vorbelio

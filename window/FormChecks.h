@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "FormSpec.h"
+
+// Properties every form must have, for static_assert beside each constant form.
+
+namespace vorbelio {
+
+// Rows are in creation order, numbered 1, 2, 3 ...; a missing row shows as a zero.
+constexpr bool creationNumbersRunFromOne(const FormSpec& form)
+{
+    for (std::size_t row = 0; row < form.controls.size(); ++row)
+        if (form.controls[row].creationNumber != static_cast<int>(row) + 1)
+            return false;
+    return true;
+}
+
+constexpr bool namesAreUnique(const FormSpec& form)
+{
+    for (std::size_t a = 0; a < form.controls.size(); ++a)
+        for (std::size_t b = a + 1; b < form.controls.size(); ++b)
+            if (form.controls[a].name == form.controls[b].name)
+                return false;
+    return true;
+}
+
+constexpr bool tabIndicesAreUnique(const FormSpec& form)
+{
+    for (std::size_t a = 0; a < form.controls.size(); ++a)
+        for (std::size_t b = a + 1; b < form.controls.size(); ++b)
+            if (form.controls[a].tabIndex && form.controls[a].tabIndex == form.controls[b].tabIndex)
+                return false;
+    return true;
+}
+
+// Captions and tab indices belong to buttons and labels, colours to labels and lines, boxes to
+// everything but lines.
+constexpr bool eachKindHasItsOwnFields(const FormSpec& form)
+{
+    for (const ControlSpec& control : form.controls) {
+        const bool isButton = control.kind == ControlKind::Button;
+        const bool isLabel = control.kind == ControlKind::Label;
+        const bool isLine = control.kind == ControlKind::Line;
+        if (control.caption.empty() == (isButton || isLabel))
+            return false;
+        if (control.tabIndex.has_value() != (isButton || isLabel))
+            return false;
+        if (control.colour.has_value() != (isLabel || isLine))
+            return false;
+        if ((control.box.width > 0 && control.box.height > 0) == isLine)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace vorbelio
