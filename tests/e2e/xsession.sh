@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the end-to-end tests. Gives the test a private X server on a free display (and, when
+# asked, a window manager) and stops everything it started when the test exits, however it exits.
+
+set -euo pipefail
+
+session_dir=$(mktemp -d)
+started_pids=()
+
+stop_session() {
+    local pid
+    for pid in "${started_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$session_dir"
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Qt would otherwise leave a runtime directory of its own, or complain about a shared one.
+export XDG_RUNTIME_DIR=$session_dir/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+
+# start_xvfb [Xvfb options...]: starts Xvfb on the first free display and exports DISPLAY.
+start_xvfb() {
+    local display_file=$session_dir/display
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$display_file" 2>/dev/null &
+    started_pids+=($!)
+    local tries
+    for tries in $(seq 100); do
+        [[ -s $display_file ]] && break
+        sleep 0.05
+    done
+    [[ -s $display_file ]] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$display_file")
+}
+
+# start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
+start_window_manager() {
+    openbox --config-file /dev/null >/dev/null 2>&1 &
+    started_pids+=($!)
+    local tries
+    for tries in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# start_program COMMAND...: starts the program in the background; its pid is in $program_pid.
+start_program() {
+    "$@" 2>"$session_dir/program.stderr" &
+    program_pid=$!
+    started_pids+=("$program_pid")
+}
+
+# wait_for_window TITLE: prints the id of the visible window with exactly this title.
+wait_for_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 \
+        || fail "no window titled '$1' appeared"
+}
+
+# wait_for_no_window TITLE: waits until no visible window has exactly this title.
+wait_for_no_window() {
+    local tries
+    for tries in $(seq 200); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "the window titled '$1' did not go away"
+}
+
+# wait_for_exit PID SECONDS: waits for the program to end; prints its exit status.
+wait_for_exit() {
+    local pid=$1 limit=$2 tries
+    for tries in $(seq $((limit * 20))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end within $limit s"
+    local status=0
+    wait "$pid" || status=$?
+    echo "$status"
+}
+
+# pixel_at IMAGE X Y: prints the pixel's colour as "r,g,b" (0-255).
+pixel_at() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}

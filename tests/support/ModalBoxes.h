@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace vorbelio::testing {
+
+enum class Dismissal { ClickOk, PressReturn, PressSpace, PressEscape, CloseWindow };
+
+// What one modal message box showed while it was open.
+struct SeenBox {
+    QString title;
+    QString text;
+    int buttonCount = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool okHasFocus = false;
+    // The text label's size hint fits inside the label as laid out in the box.
+    bool textFitsInBox = false;
+};
+
+// Runs `open`, which is expected to open modal message boxes and block in them. Each box is recorded
+// once it is shown, handed to `whileOpen`, then dismissed the given way. A box that outstays the
+// dismissal (ten seconds) is closed by force so that no test can hang. Returns every box seen.
+std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open,
+                                       Dismissal dismissal = Dismissal::ClickOk,
+                                       const std::function<void(QMessageBox&)>& whileOpen = {});
+
+}  // namespace vorbelio::testing
