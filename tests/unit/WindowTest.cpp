@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: MIT
+// The main window as a user sees it: where each control lands, what the diagram paints, how focus
+// moves and what resizing does. Runs at a device pixel ratio of 1 and, in a second run, of 2; the
+// expected positions are logical pixels at 96 dpi, worked out by hand from the layout's twips.
+
+#include "window/DiagramWindow.h"
+#include "window/MainWindowForm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace vorbelio;
+
+namespace {
+
+constexpr QSize DiagramSize(993, 409);
+
+struct LineInPixels {
+    const char* name;
+    QPoint from;
+    QPoint to;
+};
+
+// Every line, end to end, in logical pixels.
+constexpr LineInPixels Lines[] = {
+    {"Line1", {88, 176}, {184, 264}},  {"Line2", {80, 360}, {160, 312}},
+    {"Line3", {336, 264}, {416, 160}}, {"Line4", {352, 312}, {448, 368}},
+    {"Line5", {264, 328}, {264, 368}}, {"Line6", {656, 224}, {600, 176}},
+    {"Line7", {640, 296}, {592, 344}}, {"Line8", {824, 224}, {912, 168}},
+    {"Line9", {824, 304}, {880, 344}},
+};
+
+const QRect Label1Box(200, 280, 137, 25);
+const QRect Label2Box(656, 248, 153, 33);
+
+bool isYellow(QRgb pixel)
+{
+    return pixel == qRgb(255, 255, 0);
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 160 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+bool isDark(QRgb pixel, QColor expected)
+{
+    return std::abs(qRed(pixel) - expected.red()) < 40 && std::abs(qGreen(pixel) - expected.green()) < 40
+        && std::abs(qBlue(pixel) - expected.blue()) < 40;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensLargeEnoughForTheWholeDiagram();
+    void buttonsSitAtTheirBoxes_data();
+    void buttonsSitAtTheirBoxes();
+    void buttonEdgesFallOnDevicePixels_data();
+    void buttonEdgesFallOnDevicePixels();
+    void backgroundIsYellowWhereNothingIsDrawn();
+    void linesAreDrawnAlongTheirLength_data();
+    void linesAreDrawnAlongTheirLength();
+    void linesAreOneCrispDevicePixelWide();
+    void line1IsBlackWhateverTheWindowTextColour();
+    void ovalsAreOutlinesInscribedInTheirBoxes_data();
+    void ovalsAreOutlinesInscribedInTheirBoxes();
+    void redAppearsOnlyInsideTheLabels();
+    void buttonsCoverTheLineEndsInsideThem();
+    void focusStartsOnCommand1AndTabVisitsTheButtonsInOrder();
+    void resizingNeverMovesTheDiagram();
+
+private:
+    QWidget& window() { return diagram->frame().widget(); }
+    QImage grab() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The pixel under a logical point, in an image grabbed at the window's device pixel ratio.
+    QRgb at(const QImage& image, QPoint logical) const
+    {
+        return image.pixel(logical * ratio);
+    }
+    // A dark pixel of the colour within one logical pixel of the point: aliased lines may round
+    // either way.
+    bool darkNear(const QImage& image, QPoint logical, QColor colour) const;
+    QPushButton* button(const char* name) { return window().findChild<QPushButton*>(name); }
+
+    std::unique_ptr<DiagramWindow> diagram;
+    int ratio = 1;
+};
+
+void WindowTest::init()
+{
+    diagram = std::make_unique<DiagramWindow>(forms::w);
+    diagram->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    ratio = qRound(window().devicePixelRatioF());
+    // The diagram is checked whole; on a screen too small for it the window opens smaller.
+    window().resize(DiagramSize);
+}
+
+void WindowTest::cleanup()
+{
+    diagram.reset();
+}
+
+bool WindowTest::darkNear(const QImage& image, QPoint logical, QColor colour) const
+{
+    const QPoint centre = logical * ratio;
+    for (int dy = -ratio; dy <= ratio; ++dy)
+        for (int dx = -ratio; dx <= ratio; ++dx)
+            if (isDark(image.pixel(centre + QPoint(dx, dy)), colour))
+                return true;
+    return false;
+}
+
+void WindowTest::opensLargeEnoughForTheWholeDiagram()
+{
+    diagram = std::make_unique<DiagramWindow>(forms::w);
+    const QSize available = window().screen()->availableSize();
+    QCOMPARE(window().size(), DiagramSize.boundedTo(available));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Vorbelio"));
+    QVERIFY(!(window().windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
+}
+
+void WindowTest::buttonsSitAtTheirBoxes_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Command1") << "Nome" << QRect(16, 144, 81, 41);
+    QTest::newRow("Command2") << "Articolo" << QRect(8, 360, 73, 41);
+    QTest::newRow("Command3") << "Aggettivo" << QRect(400, 144, 81, 33);
+    QTest::newRow("Command4") << "Pronome" << QRect(424, 352, 89, 33);
+    QTest::newRow("Command5") << "Verbo" << QRect(224, 368, 81, 33);
+    QTest::newRow("Command6") << "Interiezione" << QRect(536, 144, 105, 33);
+    QTest::newRow("Command7") << "Preposizione" << QRect(536, 344, 97, 33);
+    QTest::newRow("Command8") << "Avverbio" << QRect(896, 136, 89, 33);
+    QTest::newRow("Command9") << "Congiunzione" << QRect(880, 344, 97, 33);
+}
+
+void WindowTest::buttonsSitAtTheirBoxes()
+{
+    QFETCH(QString, caption);
+    QFETCH(QRect, box);
+    QPushButton* pushButton = button(QTest::currentDataTag());
+    QVERIFY(pushButton);
+    QCOMPARE(pushButton->text(), caption);
+    QCOMPARE(pushButton->geometry(), box);
+    QVERIFY(pushButton->isVisible());
+    QVERIFY(pushButton->focusPolicy() & Qt::TabFocus);
+}
+
+void WindowTest::buttonEdgesFallOnDevicePixels_data()
+{
+    buttonsSitAtTheirBoxes_data();
+}
+
+// At any device pixel ratio a button's edge is exactly at its logical edge times the ratio: the
+// pixel just inside belongs to the button, the one just outside is background.
+void WindowTest::buttonEdgesFallOnDevicePixels()
+{
+    QFETCH(QRect, box);
+    const QImage image = grab();
+    const QRect device(box.topLeft() * ratio, box.size() * ratio);
+    const QPoint centre = device.center();
+    QVERIFY(!isYellow(image.pixel(device.left(), centre.y())));
+    QVERIFY(isYellow(image.pixel(device.left() - 1, centre.y())));
+    QVERIFY(!isYellow(image.pixel(device.right(), centre.y())));
+    QVERIFY(isYellow(image.pixel(device.right() + 1, centre.y())));
+    // A quarter of the way along: the lines meet the buttons' top and bottom edges at their middles.
+    const int quarter = device.left() + device.width() / 4;
+    QVERIFY(!isYellow(image.pixel(quarter, device.top())));
+    QVERIFY(isYellow(image.pixel(quarter, device.top() - 1)));
+    QVERIFY(!isYellow(image.pixel(quarter, device.bottom())));
+    QVERIFY(isYellow(image.pixel(quarter, device.bottom() + 1)));
+}
+
+void WindowTest::backgroundIsYellowWhereNothingIsDrawn()
+{
+    const QImage image = grab();
+    QCOMPARE(image.size(), DiagramSize * ratio);
+    const QPoint emptyPoints[] = {
+        {0, 0},     {5, 5},     {500, 60},  {992, 0},   {992, 408}, {0, 408},   {150, 200},
+        {256, 300}, {160, 292}, {740, 300}, {500, 250}, {700, 400}, {870, 250}, {40, 300},
+    };
+    for (QPoint point : emptyPoints)
+        QVERIFY2(isYellow(at(image, point)), qPrintable(QStringLiteral("at %1,%2").arg(point.x()).arg(point.y())));
+}
+
+void WindowTest::linesAreDrawnAlongTheirLength_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    for (const LineInPixels& line : Lines)
+        QTest::newRow(line.name) << line.from << line.to;
+}
+
+// Sampled away from the ends, which lie inside buttons or near the ovals' outlines.
+void WindowTest::linesAreDrawnAlongTheirLength()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    const QImage image = grab();
+    const QColor colour = QTest::currentDataTag() == QByteArrayLiteral("Line1")
+        ? QColor(Qt::black)
+        : window().palette().color(QPalette::WindowText);
+    for (double along : {0.4, 0.5, 0.6}) {
+        const QPoint point = from + (to - from) * along;
+        QVERIFY2(darkNear(image, point, colour),
+                 qPrintable(QStringLiteral("at %1,%2").arg(point.x()).arg(point.y())));
+    }
+}
+
+// Line5 is vertical at x = 264: one column of device pixels in the line's colour, with background
+// on either side and no blended shades.
+void WindowTest::linesAreOneCrispDevicePixelWide()
+{
+    const QImage image = grab();
+    const QColor windowText = window().palette().color(QPalette::WindowText);
+    int column = -1;
+    for (int x = 262 * ratio; x <= 266 * ratio; ++x)
+        if (!isYellow(image.pixel(x, 350 * ratio)))
+            column = column == -1 ? x : -2;
+    QVERIFY2(column >= 0, "Line5 is not exactly one device pixel wide");
+    for (int y = 335 * ratio; y <= 360 * ratio; ++y) {
+        QCOMPARE(QColor(image.pixel(column, y)), windowText);
+        QVERIFY(isYellow(image.pixel(column - 1, y)));
+        QVERIFY(isYellow(image.pixel(column + 1, y)));
+    }
+}
+
+// Line1's colour is fixed, the other lines and the ovals follow the window system's text colour.
+void WindowTest::line1IsBlackWhateverTheWindowTextColour()
+{
+    QPalette blueText = window().palette();
+    blueText.setColor(QPalette::WindowText, QColor(0, 0, 160));
+    window().setPalette(blueText);
+    const QImage image = grab();
+
+    QVERIFY(darkNear(image, {136, 220}, Qt::black));
+    QVERIFY(!darkNear(image, {136, 220}, QColor(0, 0, 160)));
+    QVERIFY(darkNear(image, {120, 336}, QColor(0, 0, 160)));
+    QVERIFY(darkNear(image, {128, 292}, QColor(0, 0, 160)));
+    QVERIFY(darkNear(image, {624, 264}, QColor(0, 0, 160)));
+}
+
+void WindowTest::ovalsAreOutlinesInscribedInTheirBoxes_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Shape1") << QRect(128, 256, 257, 73);
+    QTest::newRow("Shape2") << QRect(624, 208, 233, 113);
+}
+
+// The outline touches the box at the middle of each side and stays inside it; the inside is not
+// filled, so the background shows through away from the label.
+void WindowTest::ovalsAreOutlinesInscribedInTheirBoxes()
+{
+    QFETCH(QRect, box);
+    const QImage image = grab();
+    const QColor windowText = window().palette().color(QPalette::WindowText);
+    const QPoint centre = box.center();
+    const QPoint extremes[] = {{box.left(), centre.y()}, {box.right(), centre.y()},
+                               {centre.x(), box.top()}, {centre.x(), box.bottom()}};
+    for (QPoint extreme : extremes)
+        QVERIFY2(darkNear(image, extreme, windowText),
+                 qPrintable(QStringLiteral("at %1,%2").arg(extreme.x()).arg(extreme.y())));
+
+    QVERIFY(isYellow(at(image, {box.left() - 1, centre.y()})));
+    QVERIFY(isYellow(at(image, {box.right() + 1, centre.y()})));
+    QVERIFY(isYellow(at(image, {centre.x(), box.top() - 1})));
+    QVERIFY(isYellow(at(image, {centre.x(), box.bottom() + 1})));
+    QVERIFY(isYellow(at(image, {box.left() + 10, centre.y()})));
+    QVERIFY(isYellow(at(image, {box.right() - 10, centre.y()})));
+    QVERIFY(isYellow(at(image, {centre.x(), box.bottom() - 6})));
+}
+
+// Each label's text is red and drawn from its box's top-left corner; no red reaches outside the
+// boxes, which also shows that the text is clipped to them.
+void WindowTest::redAppearsOnlyInsideTheLabels()
+{
+    const QImage image = grab();
+    const QRect label1(Label1Box.topLeft() * ratio, Label1Box.size() * ratio);
+    const QRect label2(Label2Box.topLeft() * ratio, Label2Box.size() * ratio);
+    int redInLabel1 = 0;
+    int redInLabel2 = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isRed(image.pixel(x, y)))
+                continue;
+            QVERIFY2(label1.contains(x, y) || label2.contains(x, y),
+                     qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+            ++(label1.contains(x, y) ? redInLabel1 : redInLabel2);
+        }
+    }
+    QVERIFY(redInLabel1 > 100);
+    QVERIFY(redInLabel2 > 100);
+
+    const QRect label1StartOfText(label1.topLeft(), QSize(10, 14) * ratio);
+    bool redNearTopLeft = false;
+    for (int y = label1StartOfText.top(); y <= label1StartOfText.bottom(); ++y)
+        for (int x = label1StartOfText.left(); x <= label1StartOfText.right(); ++x)
+            redNearTopLeft = redNearTopLeft || isRed(image.pixel(x, y));
+    QVERIFY(redNearTopLeft);
+}
+
+// Line1 starts inside Command1 at (88, 176): the button is drawn above it, so the line's first
+// pixels look like the rest of the button's face on the same rows (give or take the face's shading).
+void WindowTest::buttonsCoverTheLineEndsInsideThem()
+{
+    const QImage image = grab();
+    for (int step = 0; step < 5; ++step) {
+        const QRgb underButton = at(image, {88 + step, 176 + step});
+        const QRgb face = at(image, {40, 176 + step});
+        QVERIFY(std::abs(qGray(underButton) - qGray(face)) < 16);
+    }
+}
+
+void WindowTest::focusStartsOnCommand1AndTabVisitsTheButtonsInOrder()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), button("Command1"));
+    const char* order[] = {"Command2", "Command3", "Command4", "Command5", "Command6",
+                           "Command7", "Command8", "Command9", "Command1"};
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(next));
+    }
+    for (int step = 7; step >= 0; --step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button(order[step]));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), button("Command1"));
+}
+
+// Nothing moves or scales with the window: a smaller window shows the same pixels cut off, a
+// larger one adds only background, and restoring the size restores the picture.
+void WindowTest::resizingNeverMovesTheDiagram()
+{
+    const QImage original = grab();
+
+    window().resize(300, 200);
+    const QImage shrunk = grab();
+    QCOMPARE(shrunk, original.copy(0, 0, 300 * ratio, 200 * ratio));
+
+    window().resize(1200, 600);
+    const QImage enlarged = grab();
+    QCOMPARE(enlarged.copy(0, 0, original.width(), original.height()), original);
+    for (int y = 0; y < enlarged.height(); y += 7)
+        for (int x = original.width(); x < enlarged.width(); x += 7)
+            QVERIFY(isYellow(enlarged.pixel(x, y)));
+    for (int y = original.height(); y < enlarged.height(); y += 7)
+        for (int x = 0; x < enlarged.width(); x += 7)
+            QVERIFY(isYellow(enlarged.pixel(x, y)));
+
+    window().resize(DiagramSize);
+    QCOMPARE(grab(), original);
+}
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
