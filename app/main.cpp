@@ -7,7 +7,9 @@
 int main(int, char* argv[])
 {
     using namespace vorbelio;
-    Application application(argv[0], {.desktopId = VORBELIO_APP_ID, .version = VORBELIO_VERSION});
+    Application application(argv[0], {.name = "Vorbelio",
+                                      .desktopId = VORBELIO_APP_ID,
+                                      .version = VORBELIO_VERSION});
     DiagramWindow w(forms::w);
     bindExplanations(w);
     w.show();

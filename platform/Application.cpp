@@ -4,6 +4,7 @@
 #include "QtConversions.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,16 @@ void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext&, const 
     std::_Exit(EXIT_FAILURE);
 }
 
+// The sixteen-colour images, at the sizes title bars and task switchers ask for. The two-colour
+// image compiled in beside them is not offered: Qt hands window managers colour images only.
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon/vorbelio-16.xpm"));
+    icon.addFile(QStringLiteral(":/icon/vorbelio-32.xpm"));
+    return icon;
+}
+
 }  // namespace
 
 Application::Application(const char* programPath, ApplicationIdentity identity)
@@ -33,8 +44,10 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usualHandler);
 
+    QCoreApplication::setApplicationName(toQString(identity.name));
     QGuiApplication::setDesktopFileName(toQString(identity.desktopId));
     QCoreApplication::setApplicationVersion(toQString(identity.version));
+    QGuiApplication::setWindowIcon(programIcon());
 }
 
 Application::~Application() = default;

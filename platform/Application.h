@@ -9,12 +9,16 @@ class QApplication;
 namespace vorbelio {
 
 struct ApplicationIdentity {
+    // The window class desktops group the program's windows under (the class part of WM_CLASS),
+    // matched by the desktop entry's StartupWMClass; the accessibility tree names the program so too.
+    std::string_view name;
     std::string_view desktopId;  // the desktop entry's name without ".desktop"
     std::string_view version;
 };
 
 // The connection to the window system and its event loop. It reads nothing from the command line
 // but the program's own path, so no toolkit option can change how the program looks or behaves.
+// Every window it opens carries the program's icon, compiled into the program from resources/icon.
 class Application {
 public:
     Application(const char* programPath, ApplicationIdentity identity);
