@@ -21,7 +21,7 @@ SeenBox describe(QMessageBox& box)
     seen.buttonCount = static_cast<int>(box.buttons().size());
     seen.icon = box.icon();
     seen.modality = box.windowModality();
-    seen.okHasFocus = box.button(QMessageBox::Ok) && box.button(QMessageBox::Ok)->hasFocus();
+    seen.okHasFocus = box.button(QMessageBox::Ok) && box.focusWidget() == box.button(QMessageBox::Ok);
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) {
             const QSize needed = label->hasHeightForWidth()
@@ -38,17 +38,19 @@ SeenBox describe(QMessageBox& box)
 void dismiss(QMessageBox& box, Dismissal dismissal)
 {
     switch (dismissal) {
-    case Dismissal::ClickOk:
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    case Dismissal::ClickOk: {
+        const QAbstractButton* ok = box.button(QMessageBox::Ok);
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&box, ok->rect().center()));
         break;
+    }
     case Dismissal::PressReturn:
-        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         break;
     case Dismissal::PressSpace:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(box.windowHandle(), Qt::Key_Space);
         break;
     case Dismissal::PressEscape:
-        QTest::keyClick(&box, Qt::Key_Escape);
+        QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
         break;
     case Dismissal::CloseWindow:
         box.close();
@@ -70,13 +72,16 @@ std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open, Dismis
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box && box != current && box->isVisible()) {
-            // Set first: handling a box may run events, and this timer with them.
             current = box;
             deadline = QDeadlineTimer(10'000);
             seen.push_back(describe(*box));
-            if (whileOpen)
-                whileOpen(*box);
-            dismiss(*box, dismissal);
+            // Handled from the event loop rather than here: Qt does not run a timer's handler again
+            // while it is still running, so a box opened meanwhile would block this watcher.
+            QMetaObject::invokeMethod(box, [box, dismissal, &whileOpen] {
+                if (whileOpen)
+                    whileOpen(*box);
+                dismiss(*box, dismissal);
+            }, Qt::QueuedConnection);
         } else if (current && deadline.hasExpired()) {
             current->done(QMessageBox::Ok);
         }

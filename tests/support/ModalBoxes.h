@@ -24,8 +24,9 @@ struct SeenBox {
 };
 
 // Runs `open`, which is expected to open modal message boxes and block in them. Each box is recorded
-// once it is shown, handed to `whileOpen`, then dismissed the given way. A box that outstays the
-// dismissal (ten seconds) is closed by force so that no test can hang. Returns every box seen.
+// once it is shown, handed to `whileOpen`, then dismissed the given way, with input sent through the
+// box's window as the window system would send it. A box that outstays its dismissal by ten seconds
+// is closed by force so that no test can hang. Returns every box seen.
 std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open,
                                        Dismissal dismissal = Dismissal::ClickOk,
                                        const std::function<void(QMessageBox&)>& whileOpen = {});

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// The nine explanations: the texts themselves, and the modal box each button opens, driven with
+// the mouse and the keyboard as a student would.
+
+#include "explanations/BindExplanations.h"
+#include "explanations/ExplanationTable.h"
+#include "window/DiagramWindow.h"
+#include "window/MainWindowForm.h"
+
+#include "ModalBoxes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace vorbelio;
+using testing::Dismissal;
+using testing::runWithModalBoxes;
+using testing::SeenBox;
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString titleOf(int entry)
+{
+    return toQString(ExplanationTable.at(static_cast<std::size_t>(entry)).title);
+}
+
+QString bodyOf(int entry)
+{
+    return toQString(ExplanationTable.at(static_cast<std::size_t>(entry)).body);
+}
+
+}  // namespace
+
+class ExplanationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entriesReadAsTheProgramShowsThem_data();
+    void entriesReadAsTheProgramShowsThem();
+    void sentencesSometimesFollowAFullStopWithoutASpace();
+
+    void init();
+    void cleanup();
+
+    void eachButtonOpensItsOwnBox_data();
+    void eachButtonOpensItsOwnBox();
+    void everyWayOfDismissingReturnsToTheWindow_data();
+    void everyWayOfDismissingReturnsToTheWindow();
+    void spaceRightAfterStartShowsTheNoun();
+    void theWindowTakesNoInputWhileABoxIsOpen();
+    void theSameButtonTwiceShowsTheSameTextTwice();
+    void theLongestTextIsShownWhole();
+    void theTextCanBeSelectedAndCopied();
+
+private:
+    QWidget& window() { return diagram->frame().widget(); }
+    QPushButton* button(int entry)
+    {
+        return window().findChild<QPushButton*>(QStringLiteral("Command%1").arg(entry + 1));
+    }
+    // Input goes through the window, as the window system delivers it: it reaches whatever control
+    // lies under the point or has the focus, and nothing while a modal box blocks the window.
+    void clickOn(int entry)
+    {
+        QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, button(entry)->geometry().center());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window().windowHandle(), key, modifiers);
+    }
+
+    std::unique_ptr<DiagramWindow> diagram;
+};
+
+void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("Command1") << 0 << "IL NOME" << 469 << "Il nome è la parte variabile del discorso"
+                              << "Es.CARLO gioca.";
+    QTest::newRow("Command2") << 1 << "L'ARTICOLO" << 416
+                              << "Si distingue soprattutto tra due tipi: indeterminativi e determinativi."
+                              << "Es. LA palla rimbalza";
+    QTest::newRow("Command3") << 2 << "L' AGGETTIVO" << 407 << "Gli aggettivi sono le parti del discorso"
+                              << "Es.Mario è BELLO";
+    QTest::newRow("Command4") << 3 << "IL PRONOME" << 455 << "Il pronome sostituisce un sostantivo"
+                              << "Mi piace questa musica e A me piace questa musica";
+    QTest::newRow("Command5") << 4 << "IL VERBO" << 911 << "I verbi in italiano si coniugano per persona"
+                              << "per la maggior parte dei verbi intransitivi.";
+    QTest::newRow("Command6") << 5 << "L' INTERIEZIONE" << 317
+                              << "Le interiezioni, che denotano l'espressione affettiva del parlante"
+                              << "(povero me!).";
+    QTest::newRow("Command7") << 6 << "LA PREPOSIZIONI" << 650 << "Le preposizioni sono una parte del discorso"
+                              << "(le forme in corsivo sono di uso raro).";
+    QTest::newRow("Command8") << 7 << "GLI AVVERBI" << 587
+                              << "Gli avverbi hanno la stessa funzione degli aggettivi" << "prima di pranzo).";
+    QTest::newRow("Command9") << 8 << "LA CONGIUNZIONE" << 509
+                              << "In grammatica, la congiunzione è la parte del discorso"
+                              << "si distinguono in coordinanti e subordinanti";
+}
+
+// Lengths count characters, not bytes: the accented letters are one character each.
+void ExplanationsTest::entriesReadAsTheProgramShowsThem()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, title);
+    QFETCH(int, length);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    const QString body = bodyOf(entry);
+
+    QCOMPARE(toQString(ExplanationTable[static_cast<std::size_t>(entry)].button),
+             QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(titleOf(entry), title);
+    QVERIFY2(body.startsWith(opening), qPrintable(body.left(opening.size())));
+    QVERIFY2(body.endsWith(closing), qPrintable(body.right(closing.size())));
+    const auto characters = body.toUcs4().size();
+    QVERIFY2(characters >= length * 0.95 && characters <= length * 1.05,
+             qPrintable(QStringLiteral("%1 characters").arg(characters)));
+    QVERIFY(!body.contains(QLatin1Char('\n')) && !body.contains(QLatin1Char('\r'))
+            && !body.contains(QLatin1Char('\t')));
+    QVERIFY(body.contains(QRegularExpression(QStringLiteral("[àèéòù]"))));
+    QVERIFY(!body.contains(QStringLiteral("  ")));
+    QVERIFY(!body.contains(QRegularExpression(QStringLiteral("[’‘“”]"))));
+    const bool endsWithoutFullStop = entry == 1 || entry == 2 || entry == 3 || entry == 8;
+    QCOMPARE(body.endsWith(QLatin1Char('.')), !endsWithoutFullStop);
+}
+
+void ExplanationsTest::sentencesSometimesFollowAFullStopWithoutASpace()
+{
+    const QRegularExpression joined(QStringLiteral("[a-zàèéòù)]\\.[A-Z]"));
+    int bodiesWithJoinedSentences = 0;
+    for (int entry = 0; entry < 9; ++entry)
+        bodiesWithJoinedSentences += bodyOf(entry).contains(joined) ? 1 : 0;
+    QVERIFY(bodiesWithJoinedSentences >= 1);
+}
+
+void ExplanationsTest::init()
+{
+    diagram = std::make_unique<DiagramWindow>(forms::w);
+    bindExplanations(*diagram);
+    diagram->show();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+}
+
+void ExplanationsTest::cleanup()
+{
+    diagram.reset();
+}
+
+void ExplanationsTest::eachButtonOpensItsOwnBox_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("bySpace");
+    for (int entry = 0; entry < 9; ++entry) {
+        const QByteArray name = QByteArrayLiteral("Command") + QByteArray::number(entry + 1);
+        QTest::newRow(name + " clicked") << entry << false;
+        QTest::newRow(name + " by Space") << entry << true;
+    }
+}
+
+// One application-modal box with the entry's title and text, a single button and no icon; once
+// it is dismissed the activated button has the focus again.
+void ExplanationsTest::eachButtonOpensItsOwnBox()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, bySpace);
+    QPushButton* pushButton = button(entry);
+    QVERIFY(pushButton);
+
+    const std::vector<SeenBox> seen = runWithModalBoxes([&] {
+        if (bySpace) {
+            pushButton->setFocus();
+            press(Qt::Key_Space);
+        } else {
+            clickOn(entry);
+        }
+    });
+
+    QCOMPARE(seen.size(), 1u);
+    QCOMPARE(seen[0].title, titleOf(entry));
+    QCOMPARE(seen[0].text, bodyOf(entry));
+    QCOMPARE(seen[0].buttonCount, 1);
+    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(seen[0].modality, Qt::ApplicationModal);
+    QVERIFY(seen[0].okHasFocus);
+    QTRY_COMPARE(QApplication::focusWidget(), pushButton);
+}
+
+void ExplanationsTest::everyWayOfDismissingReturnsToTheWindow_data()
+{
+    QTest::addColumn<Dismissal>("dismissal");
+    QTest::newRow("OK clicked") << Dismissal::ClickOk;
+    QTest::newRow("Return") << Dismissal::PressReturn;
+    QTest::newRow("Space on OK") << Dismissal::PressSpace;
+    QTest::newRow("Escape") << Dismissal::PressEscape;
+    QTest::newRow("close button") << Dismissal::CloseWindow;
+}
+
+void ExplanationsTest::everyWayOfDismissingReturnsToTheWindow()
+{
+    QFETCH(Dismissal, dismissal);
+    QPushButton* verb = button(4);
+    const auto seen = runWithModalBoxes([&] { clickOn(4); }, dismissal);
+    QCOMPARE(seen.size(), 1u);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), verb);
+}
+
+void ExplanationsTest::spaceRightAfterStartShowsTheNoun()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), button(0));
+    const auto seen = runWithModalBoxes([&] { press(Qt::Key_Space); });
+    QCOMPARE(seen.size(), 1u);
+    QCOMPARE(seen[0].title, QStringLiteral("IL NOME"));
+}
+
+// While the verb's box is open, clicks and keys meant for the window reach nothing: no second box
+// opens and focus does not move. The window still repaints.
+void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
+{
+    bool repaintedWhileOpen = false;
+    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox&) {
+        clickOn(6);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        repaintedWhileOpen = !window().grab().isNull();
+    });
+    QCOMPARE(seen.size(), 1u);
+    QCOMPARE(seen[0].title, QStringLiteral("IL VERBO"));
+    QVERIFY(repaintedWhileOpen);
+    QTRY_COMPARE(QApplication::focusWidget(), button(4));
+}
+
+void ExplanationsTest::theSameButtonTwiceShowsTheSameTextTwice()
+{
+    const auto first = runWithModalBoxes([&] { clickOn(2); });
+    const auto second = runWithModalBoxes([&] { clickOn(2); });
+    QCOMPARE(first.size(), 1u);
+    QCOMPARE(second.size(), 1u);
+    QCOMPARE(second[0].text, first[0].text);
+    QCOMPARE(second[0].title, QStringLiteral("L' AGGETTIVO"));
+}
+
+// The verb's 911 characters are wrapped by the box and fit in it whole on a 1024 x 768 screen.
+void ExplanationsTest::theLongestTextIsShownWhole()
+{
+    QRect boxGeometry;
+    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk,
+                                        [&](QMessageBox& box) { boxGeometry = box.frameGeometry(); });
+    QCOMPARE(seen.size(), 1u);
+    QVERIFY(seen[0].textFitsInBox);
+    QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
+}
+
+void ExplanationsTest::theTextCanBeSelectedAndCopied()
+{
+    QApplication::clipboard()->clear();
+    const auto seen = runWithModalBoxes([&] { clickOn(7); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text() == box.text()) {
+                label->setFocus();
+                QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            }
+        }
+    });
+    QCOMPARE(seen.size(), 1u);
+    QCOMPARE(QApplication::clipboard()->text(), bodyOf(7));
+}
+
+QTEST_MAIN(ExplanationsTest)
+#include "ExplanationsTest.moc"
