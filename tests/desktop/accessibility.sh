@@ -38,10 +38,8 @@ window=$(wait_for_window Vorbelio)
 # Debian's python3 has pyatspi; a python3 earlier on PATH (pyenv, a virtual environment) may not.
 /usr/bin/python3 "$source_dir/tests/desktop/accessibility.py" "$source_dir/explanations/ExplanationTable.h"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-# Not in $( ): a subshell cannot wait for the program, which is this shell's child.
-wait_for_exit "$program_pid" 10 >"$session_dir/status"
-status=$(<"$session_dir/status")
-[[ $status == 0 ]] || fail "the program exited with status $status after its window was closed:
+close_window "$window"
+wait_for_exit "$program_pid" 10
+[[ $exit_status == 0 ]] || fail "the program exited with status $exit_status after its window was closed:
 $(<"$session_dir/program.stderr")"
 echo "PASS: closed with status 0"

@@ -46,7 +46,7 @@ start_xvfb() {
 
 # start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
 start_window_manager() {
-    openbox --config-file /dev/null >/dev/null 2>&1 &
+    openbox --sm-disable >/dev/null 2>&1 &
     started_pids+=($!)
     local tries
     for tries in $(seq 100); do
@@ -54,6 +54,11 @@ start_window_manager() {
         sleep 0.05
     done
     fail "openbox did not start"
+}
+
+# close_window WINDOW: asks the window manager to close the window, as Alt+F4 does for a user.
+close_window() {
+    xdotool windowactivate --sync "$1" key alt+F4
 }
 
 # start_program COMMAND...: starts the program in the background; its pid is in $program_pid.
@@ -79,7 +84,8 @@ wait_for_no_window() {
     fail "the window titled '$1' did not go away"
 }
 
-# wait_for_exit PID SECONDS: waits for the program to end; prints its exit status.
+# wait_for_exit PID SECONDS: waits for the program to end and sets exit_status. Call it directly,
+# never in $(...): a subshell can neither wait for this shell's children nor fail the test.
 wait_for_exit() {
     local pid=$1 limit=$2 tries
     for tries in $(seq $((limit * 20))); do
@@ -87,9 +93,8 @@ wait_for_exit() {
         sleep 0.05
     done
     kill -0 "$pid" 2>/dev/null && fail "the program did not end within $limit s"
-    local status=0
-    wait "$pid" || status=$?
-    echo "$status"
+    exit_status=0
+    wait "$pid" || exit_status=$?
 }
 
 # pixel_at IMAGE X Y: prints the pixel's colour as "r,g,b" (0-255).
