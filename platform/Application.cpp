@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include "AccessibleWindows.h"
 #include "QtConversions.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     QGuiApplication::setDesktopFileName(toQString(identity.desktopId));
     QCoreApplication::setApplicationVersion(toQString(identity.version));
     QGuiApplication::setWindowIcon(programIcon());
+    presentPlainWidgetsAsWindows();
 }
 
 Application::~Application() = default;

@@ -67,6 +67,9 @@ application = wait_for("the application 'Vorbelio' on the accessibility bus",
 window = wait_for("the window 'Vorbelio'",
                   lambda: next((c for c in application if c is not None and c.name == "Vorbelio"), None))
 
+if window.getRole() != pyatspi.ROLE_FRAME:
+    fail(f"the main window is presented as {window.getRoleName()!r}, not as a frame")
+
 missing = [part for part in CAPTIONS if part not in window.description]
 if missing:
     fail(f"the window's description {window.description!r} does not name {missing}")
