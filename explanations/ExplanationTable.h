@@ -74,8 +74,8 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "è MOLTO bello).Sono invariabili nel genere e nel numero (presto, prima, male).Molti "
      "derivano dagli aggettivi con il suffisso -mente aggiunto alla forma femminile (strano, "
      "stranamente); altri sono parole a sé stanti (presto, qui, adesso, avanti, poco, "
-     "forse).Alcuni, come davanti e prima, funzionano anche da preposizioni, al pari di durante, "
-     "quando reggono un nome (durante la cena; davanti all'automobile; prima di pranzo)."},
+     "forse).Alcuni, come davanti e prima, quando reggono un nome funzionano da preposizioni, "
+     "proprio come durante (durante la cena; davanti all'automobile; prima di pranzo)."},
     {"Command9", "LA CONGIUNZIONE",
      "In grammatica, la congiunzione è la parte del discorso invariabile che unisce due sintagmi "
      "in una proposizione o due proposizioni in un periodo (Es. Luca E Marta; resto a casa PERCHÉ "
