@@ -11,4 +11,8 @@ namespace vorbelio {
 // icon; returns once the user dismisses it. The owner takes no input meanwhile but still repaints.
 void showMessageBox(TopLevelWindow& owner, std::string_view title, std::string_view text);
 
+// For the platform adapter: builds, lays out and paints one box off screen and destroys it, so that
+// the toolkit's caches (fonts, glyphs, style icons, plugins) are warm when the user opens a box.
+void prepareMessageBoxes(QWidget& owner);
+
 }  // namespace vorbelio
