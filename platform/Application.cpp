@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "AccessibleWindows.h"
+#include "ProgramIcon.h"
 #include "QtConversions.h"
 
 #include <QApplication>
@@ -80,16 +81,6 @@ public:
     StandardErrorSilenced(const StandardErrorSilenced&) = delete;
     StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
 };
-
-// The sixteen-colour images, at the sizes title bars and task switchers ask for. The two-colour
-// image compiled in beside them is not offered: Qt hands window managers colour images only.
-QIcon programIcon()
-{
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon/vorbelio-16.xpm"));
-    icon.addFile(QStringLiteral(":/icon/vorbelio-32.xpm"));
-    return icon;
-}
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The program's icon as the program file carries it: three images compiled in, each at its size and
+// The program's icon as the program file carries it: the two sixteen-colour images that window
+// managers are given, and the two-colour image for where colour is not wanted, each at its size and
 // within its palette. Pixels are either opaque or fully transparent, as in a classic icon's mask.
 
+#include "platform/ProgramIcon.h"
+
+#include <QIcon>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -10,30 +14,39 @@ class IconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void imageIsCompiledInAtItsSizeAndPalette_data();
-    void imageIsCompiledInAtItsSizeAndPalette();
+    void windowManagersAreOfferedTheColourImages();
+    void imageHasItsSizeAndPalette_data();
+    void imageHasItsSizeAndPalette();
 };
 
-void IconTest::imageIsCompiledInAtItsSizeAndPalette_data()
+// Qt hands a window manager every size the icon has in its normal mode.
+void IconTest::windowManagersAreOfferedTheColourImages()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("colourLimit");
-
-    QTest::newRow("16x16, 16 colours") << ":/icon/vorbelio-16.xpm" << QSize(16, 16) << 16;
-    QTest::newRow("32x32, 16 colours") << ":/icon/vorbelio-32.xpm" << QSize(32, 32) << 16;
-    QTest::newRow("32x32, 2 colours") << ":/icon/vorbelio-32-mono.xpm" << QSize(32, 32) << 2;
+    const QList<QSize> sizes = vorbelio::programIcon().availableSizes(QIcon::Normal);
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
 }
 
-void IconTest::imageIsCompiledInAtItsSizeAndPalette()
+void IconTest::imageHasItsSizeAndPalette_data()
 {
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colourLimit");
+
+    QTest::newRow("16x16, 16 colours") << QIcon::Normal << 16 << 16;
+    QTest::newRow("32x32, 16 colours") << QIcon::Normal << 32 << 16;
+    QTest::newRow("32x32, 2 colours") << QIcon::Disabled << 32 << 2;
+}
+
+void IconTest::imageHasItsSizeAndPalette()
+{
+    QFETCH(QIcon::Mode, mode);
+    QFETCH(int, size);
     QFETCH(int, colourLimit);
 
-    const QImage image(path);
-    QVERIFY2(!image.isNull(), qPrintable(path + " is not in the program's resources"));
-    QCOMPARE(image.size(), size);
+    const QImage image = vorbelio::programIcon().pixmap(QSize(size, size), 1.0, mode).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
 
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
