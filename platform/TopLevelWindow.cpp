@@ -13,10 +13,15 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
 namespace vorbelio {
+
+namespace {
+constexpr std::chrono::milliseconds WarmUpDelay{50};
+}  // namespace
 
 class TopLevelWindow::Widget final : public QWidget {
 public:
@@ -37,10 +42,12 @@ protected:
         paint(canvas);
         // Once the window is on screen, one box is built and painted off screen and destroyed, so
         // that the first real box finds the toolkit's font, glyph, icon and plugin caches warm:
-        // click to painted box went from 22.6 to 14.4 ms (median) and first paint is unchanged.
+        // click to painted box went from 22.6 to 14.4 ms (median). It waits until the window has
+        // settled (activation, focus frame, hover), which it would otherwise hold back by about
+        // 8 ms; 50 ms is far less than anyone takes to reach for a button.
         if (!boxesPrepared) {
             boxesPrepared = true;
-            QTimer::singleShot(0, this, [this] { prepareMessageBoxes(*this); });
+            QTimer::singleShot(WarmUpDelay, this, [this] { prepareMessageBoxes(*this); });
         }
     }
 
