@@ -27,7 +27,8 @@ void bindExplanations(DiagramWindow& window)
 {
     for (std::size_t entry = 0; entry < ExplanationTable.size(); ++entry) {
         const ExplanationEntry& explanation = ExplanationTable[entry];
-        window.button(ButtonRows[entry]).onClick([&window, &explanation] { ShowExplanation(window.frame(), explanation); });
+        window.button(ButtonRows[entry]).onClick(
+            [&window, &explanation] { ShowExplanation(window.frame(), explanation); });
     }
 }
 

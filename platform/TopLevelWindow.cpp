@@ -77,7 +77,8 @@ PushButton TopLevelWindow::addPushButton(std::string_view name, std::string_view
     button->setGeometry(toPixels(box, *window));
 
     auto& order = window->tabOrder;
-    const auto place = std::ranges::upper_bound(order, tabIndex, {}, &std::pair<int, QPushButton*>::first);
+    const auto place =
+        std::ranges::upper_bound(order, tabIndex, {}, &std::pair<int, QPushButton*>::first);
     order.emplace(place, tabIndex, button);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
