@@ -25,9 +25,9 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "invariabili.Es.CARLO gioca."},
     {"Command2", "L'ARTICOLO",
      "Si distingue soprattutto tra due tipi: indeterminativi e determinativi.L'articolo "
-     "indeterminativo (un, uno, una) indica un elemento generico di un insieme e introduce "
+     "indeterminativo (un, uno, una, un') indica un elemento generico di un insieme e introduce "
      "un'informazione nuova, non ancora nota a chi ascolta (nel bosco ho visto un "
-     "cerbiatto).L'articolo determinativo (il, lo, la, i, gli, le) indica invece un elemento "
+     "cerbiatto).L'articolo determinativo (il, lo, la, l', i, gli, le) indica invece un elemento "
      "preciso, già conosciuto o appena nominato (il cerbiatto è scappato).Es. LA palla rimbalza"},
     {"Command3", "L' AGGETTIVO",
      "Gli aggettivi sono le parti del discorso che si aggiungono a un nome per modificarne o "
