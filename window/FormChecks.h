@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FormSpec.h"
+#include "Form.h"
 
 // Properties every form must have, for static_assert beside each constant form.
 

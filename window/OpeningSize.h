@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FormSpec.h"
+#include "Form.h"
 
 #include <algorithm>
 
