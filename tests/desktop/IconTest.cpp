@@ -5,19 +5,42 @@
 
 #include "platform/ProgramIcon.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSet>
 #include <QTest>
 
+namespace {
+
+// Whether any of Qt's image-format plugins is mapped into this process.
+bool imageFormatPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+}  // namespace
+
 class IconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void buildingTheIconLoadsNoImagePlugin();
     void windowManagersAreOfferedTheColourImages();
     void imageHasItsSizeAndPalette_data();
     void imageHasItsSizeAndPalette();
 };
+
+// The icon is built before the window's first paint; going through Qt's image reader would load
+// every image-format plugin there is at that point.
+void IconTest::buildingTheIconLoadsNoImagePlugin()
+{
+    QVERIFY(!imageFormatPluginLoaded());
+    const QIcon icon = vorbelio::programIcon();
+    QVERIFY(!icon.pixmap(32).isNull());
+    QVERIFY(!imageFormatPluginLoaded());
+}
 
 // Qt hands a window manager every size the icon has in its normal mode.
 void IconTest::windowManagersAreOfferedTheColourImages()
