@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Canvas.h"
+#include "core/Canvas.h"
 
 class QPainter;
 class QWidget;

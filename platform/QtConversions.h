@@ -3,8 +3,8 @@
 
 // Conversions from the program's units to Qt's, for the platform adapter's own sources only.
 
-#include "Colour.h"
-#include "Twips.h"
+#include "core/Colour.h"
+#include "core/Twips.h"
 
 #include <QColor>
 #include <QPaintDevice>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Canvas.h"
 #include "PushButton.h"
-#include "Twips.h"
+#include "core/Canvas.h"
+#include "core/Twips.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Colour.h"
-#include "platform/Twips.h"
+#include "core/Colour.h"
+#include "core/Twips.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Form.h"
-#include "platform/Canvas.h"
+#include "core/Canvas.h"
 
 namespace vorbelio {
 
