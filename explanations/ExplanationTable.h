@@ -20,9 +20,9 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "Il nome è la parte variabile del discorso che serve a indicare una persona, un luogo, una "
      "cosa o qualsiasi entità, animata o inanimata, concreta o astratta.Ciascun nome ha un "
      "genere, maschile o femminile, e un numero, singolare o plurale.Alcuni nomi mancano di una "
-     "delle due forme del numero e si dicono difettivi (le nozze esistono solo al plurale).I nomi "
-     "che hanno la stessa forma al singolare e al plurale (la città, le città) si dicono "
-     "invariabili.Es.CARLO gioca."},
+     "delle due forme del numero e si dicono difettivi (la parola nozze si usa solo al "
+     "plurale).I nomi che hanno la stessa forma al singolare e al plurale (la città, le città) si "
+     "dicono invariabili.Es.CARLO gioca."},
     {"Command2", "L'ARTICOLO",
      "Si distingue soprattutto tra due tipi: indeterminativi e determinativi.L'articolo "
      "indeterminativo (un, uno, una, un') indica un elemento generico di un insieme e introduce "
@@ -32,16 +32,16 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
     {"Command3", "L' AGGETTIVO",
      "Gli aggettivi sono le parti del discorso che si aggiungono a un nome per modificarne o "
      "precisarne il significato.Il tipo più comune è l'aggettivo qualificativo, che attribuisce "
-     "al nome una qualità e dice com'è una persona o una cosa.Gli aggettivi hanno due generi, "
-     "maschile e femminile, e due numeri, singolare e plurale: concordano in genere e numero con "
-     "il nome a cui si riferiscono.Es.Mario è BELLO"},
+     "al nome una qualità.Gli aggettivi hanno due generi e due numeri e concordano in genere e "
+     "numero con il nome a cui si riferiscono; molti, però, hanno una sola forma per il maschile "
+     "e il femminile (grande, grandi; felice, felici).Es.Mario è BELLO"},
     {"Command4", "IL PRONOME",
      "Il pronome sostituisce un sostantivo per evitarne la ripetizione, oppure indica qualcuno o "
      "qualcosa che si può identificare grazie al contesto: è l'uso deittico (Es. IO indica chi "
-     "sta parlando).I pronomi più noti sono i pronomi personali soggetto (io, tu, egli).I pronomi "
-     "personali complemento possono essere atoni (mi, ti, lo, la, ci, vi) oppure tonici (me, te, "
-     "lui, lei, noi, voi), come mostrano le frasi: Mi piace questa musica e A me piace questa "
-     "musica"},
+     "sta parlando).I pronomi più noti sono i pronomi personali soggetto (io, tu, lui/egli).I "
+     "pronomi personali complemento possono essere atoni (mi, ti, lo, la, ci, vi) oppure tonici "
+     "(me, te, lui, lei, noi, voi), come mostrano le frasi: Mi piace questa musica e A me piace "
+     "questa musica"},
     {"Command5", "IL VERBO",
      "I verbi in italiano si coniugano per persona e numero del soggetto, per tempo (presente, "
      "passato e futuro), per modo (indicativo, congiuntivo, condizionale, imperativo, infinito, "
@@ -52,13 +52,13 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "(dormire).I tempi possono essere semplici, formati da una sola parola (mangio), o composti, "
      "formati da un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
      "arrivato).L'ausiliare avere si usa con i verbi transitivi, mentre essere si usa nella forma "
-     "passiva, con i verbi riflessivi e, pur con diverse eccezioni (ho dormito), per la maggior "
-     "parte dei verbi intransitivi."},
+     "passiva, con i verbi riflessivi e, pur con numerose eccezioni (ho dormito, ho camminato), "
+     "per la maggior parte dei verbi intransitivi."},
     {"Command6", "L' INTERIEZIONE",
      "Le interiezioni, che denotano l'espressione affettiva del parlante, sono invariabili e "
-     "possono avere più sfumature di significato.Non hanno una funzione particolare nella frase "
-     "(ah, oh, ahi, ehi): Es.AHI, che male! Spesso derivano da altre parti del discorso: nomi "
-     "(coraggio!), verbi (basta!) o aggettivi (povero me!)."},
+     "possono avere più sfumature di significato.Non hanno legami sintattici con il resto della "
+     "frase (ah, oh, ahi, ehi): Es.AHI, che male! Spesso derivano da altre parti del discorso: "
+     "nomi (coraggio!), verbi (basta!) o aggettivi (povero me!)."},
     {"Command7", "LA PREPOSIZIONI",
      "Le preposizioni sono una parte del discorso invariabile che serve a chiarire la natura di "
      "un complemento o di una proposizione subordinata.Le preposizioni proprie sono di, a, da, "
@@ -74,8 +74,9 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "è MOLTO bello).Sono invariabili nel genere e nel numero (presto, prima, male).Molti "
      "derivano dagli aggettivi con il suffisso -mente aggiunto alla forma femminile (strano, "
      "stranamente); altri sono parole a sé stanti (presto, qui, adesso, avanti, poco, "
-     "forse).Alcuni, come davanti e prima, quando reggono un nome funzionano da preposizioni, "
-     "proprio come durante (durante la cena; davanti all'automobile; prima di pranzo)."},
+     "forse).Alcuni, come davanti e prima, quando reggono un nome funzionano da "
+     "preposizioni, al pari della preposizione durante (durante la cena; davanti "
+     "all'automobile; prima di pranzo)."},
     {"Command9", "LA CONGIUNZIONE",
      "In grammatica, la congiunzione è la parte del discorso invariabile che unisce due sintagmi "
      "in una proposizione o due proposizioni in un periodo (Es. Luca E Marta; resto a casa PERCHÉ "
