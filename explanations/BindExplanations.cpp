@@ -5,31 +5,20 @@
 #include "ShowExplanation.h"
 #include "window/MainWindowForm.h"
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
 
 namespace vorbelio {
 
-namespace {
-
-// The main window's row for each entry's button, found while compiling: an entry that names no
-// button of the window does not build.
-constexpr auto ButtonRows = [] {
-    std::array<std::size_t, ExplanationTable.size()> rows{};
-    for (std::size_t entry = 0; entry < rows.size(); ++entry)
-        rows[entry] = forms::w.buttonRow(ExplanationTable[entry].button);
-    return rows;
-}();
-
-}  // namespace
+// An entry that names no button of the main window does not build.
+static_assert(std::ranges::all_of(ExplanationTable, [](const ExplanationEntry& entry) {
+    return forms::w.hasButton(entry.button);
+}));
 
 void bindExplanations(DiagramWindow& window)
 {
-    for (std::size_t entry = 0; entry < ExplanationTable.size(); ++entry) {
-        const ExplanationEntry& explanation = ExplanationTable[entry];
-        window.button(ButtonRows[entry]).onClick(
+    for (const ExplanationEntry& explanation : ExplanationTable)
+        window.button(explanation.button).onClick(
             [&window, &explanation] { ShowExplanation(window.frame(), explanation); });
-    }
 }
 
 }  // namespace vorbelio

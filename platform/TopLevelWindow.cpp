@@ -12,10 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
-#include <vector>
 
 namespace vorbelio {
 
@@ -31,8 +29,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // Buttons in ascending tab index, the order Tab visits them.
-    std::vector<std::pair<int, QPushButton*>> tabOrder;
+    // Qt's focus chain follows the order children are made in, so Tab visits the buttons in the
+    // order they were added, starting from the first.
+    QPushButton* firstButton = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -70,26 +69,21 @@ TopLevelWindow::TopLevelWindow(TopLevelWindowDescription description)
 TopLevelWindow::~TopLevelWindow() = default;
 
 PushButton TopLevelWindow::addPushButton(std::string_view name, std::string_view caption,
-                                         TwipsBox box, int tabIndex)
+                                         TwipsBox box)
 {
     auto* button = new QPushButton(toQString(caption), window.get());
     button->setObjectName(toQString(name));
     button->setGeometry(toPixels(box, *window));
-
-    auto& order = window->tabOrder;
-    const auto place =
-        std::ranges::upper_bound(order, tabIndex, {}, &std::pair<int, QPushButton*>::first);
-    order.emplace(place, tabIndex, button);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    if (!window->firstButton)
+        window->firstButton = button;
     return PushButton(*button);
 }
 
 void TopLevelWindow::show()
 {
     window->show();
-    if (!window->tabOrder.empty())
-        window->tabOrder.front().second->setFocus(Qt::OtherFocusReason);
+    if (window->firstButton)
+        window->firstButton->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget& TopLevelWindow::widget()

@@ -30,9 +30,8 @@ public:
     TopLevelWindow(const TopLevelWindow&) = delete;
     TopLevelWindow& operator=(const TopLevelWindow&) = delete;
 
-    // Tab and Shift+Tab move among the buttons in ascending tab index, wrapping at either end.
-    PushButton addPushButton(std::string_view name, std::string_view caption, TwipsBox box,
-                             int tabIndex);
+    // Tab and Shift+Tab move among the buttons in the order they are added, wrapping at either end.
+    PushButton addPushButton(std::string_view name, std::string_view caption, TwipsBox box);
     // Shows the window in its normal state with keyboard focus on the first button in tab order.
     void show();
 

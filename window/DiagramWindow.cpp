@@ -8,7 +8,8 @@
 namespace vorbelio {
 
 DiagramWindow::DiagramWindow(const FormSpec& form)
-    : window({
+    : builtFrom(form),
+      window({
           .name = form.name,
           .caption = form.caption,
           .accessibleDescription = DiagramDescription,
@@ -16,17 +17,17 @@ DiagramWindow::DiagramWindow(const FormSpec& form)
           .paint = [&form](Canvas& canvas) { paintDiagram(form, canvas); },
       })
 {
+    // Rows are in tab order (buttonsAreInTabOrder), and Tab visits buttons in the order they are added.
     for (std::size_t row = 0; row < form.controls.size(); ++row) {
         const ControlSpec& control = form.controls[row];
         if (control.kind == ControlKind::Button)
-            buttons[row] = window.addPushButton(control.name, control.caption, control.box,
-                                                *control.tabIndex);
+            buttons[row] = window.addPushButton(control.name, control.caption, control.box);
     }
 }
 
-PushButton DiagramWindow::button(std::size_t row) const
+PushButton DiagramWindow::button(std::string_view name) const
 {
-    return buttons.at(row).value();
+    return buttons.at(builtFrom.buttonRow(name)).value();
 }
 
 }  // namespace vorbelio

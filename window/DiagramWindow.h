@@ -17,12 +17,15 @@ class DiagramWindow {
 public:
     explicit DiagramWindow(const FormSpec& form);
 
-    // The button built from a row; resolve the row with FormSpec::buttonRow in a constant expression.
-    PushButton button(std::size_t row) const;
+    const FormSpec& form() const { return builtFrom; }
+    // The button of that name in the form; check the name with FormSpec::hasButton in a
+    // static_assert, since a name that is no button's throws.
+    PushButton button(std::string_view name) const;
     TopLevelWindow& frame() { return window; }
     void show() { window.show(); }
 
 private:
+    const FormSpec& builtFrom;
     TopLevelWindow window;
     std::array<std::optional<PushButton>, FormControlCount> buttons;
 };

@@ -65,8 +65,16 @@ struct FormSpec {
     TwipsSize clientSize;
     std::array<ControlSpec, FormControlCount> controls;
 
-    // The row of the button with this name. Used in constant expressions, where a name that is no
-    // button's stops the build.
+    constexpr bool hasButton(std::string_view buttonName) const
+    {
+        for (const ControlSpec& control : controls)
+            if (control.name == buttonName && control.kind == ControlKind::Button)
+                return true;
+        return false;
+    }
+
+    // The row of the button with this name. Check the name with hasButton in a static_assert: at
+    // run time a name that is no button's throws.
     constexpr std::size_t buttonRow(std::string_view buttonName) const
     {
         for (std::size_t row = 0; row < controls.size(); ++row)

@@ -34,6 +34,21 @@ constexpr bool tabIndicesAreUnique(const FormSpec& form)
     return true;
 }
 
+// Tab visits the buttons in the order they are built, so their rows must already be in ascending
+// tab index. Labels hold tab indices too, but never take the focus.
+constexpr bool buttonsAreInTabOrder(const FormSpec& form)
+{
+    int previous = -1;
+    for (const ControlSpec& control : form.controls) {
+        if (control.kind != ControlKind::Button)
+            continue;
+        if (*control.tabIndex <= previous)
+            return false;
+        previous = *control.tabIndex;
+    }
+    return true;
+}
+
 // Captions and tab indices belong to buttons and labels, colours to labels and lines, boxes to
 // everything but lines.
 constexpr bool eachKindHasItsOwnFields(const FormSpec& form)

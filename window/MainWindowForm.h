@@ -46,6 +46,7 @@ inline constexpr FormSpec w{
 static_assert(creationNumbersRunFromOne(w));
 static_assert(namesAreUnique(w));
 static_assert(tabIndicesAreUnique(w));
+static_assert(buttonsAreInTabOrder(w));
 static_assert(eachKindHasItsOwnFields(w));
 
 }  // namespace vorbelio::forms
