@@ -38,8 +38,5 @@ window=$(wait_for_window Vorbelio)
 # Debian's python3 has pyatspi; a python3 earlier on PATH (pyenv, a virtual environment) may not.
 /usr/bin/python3 "$source_dir/tests/desktop/accessibility.py" "$source_dir/explanations/ExplanationTable.h"
 
-close_window "$window"
-wait_for_exit "$program_pid" 10
-[[ $exit_status == 0 ]] || fail "the program exited with status $exit_status after its window was closed:
-$(<"$session_dir/program.stderr")"
+close_and_expect_clean_exit "$window"
 echo "PASS: closed with status 0"

@@ -21,7 +21,5 @@ wait_for_window "L' INTERIEZIONE" >/dev/null
 xdotool key Escape
 wait_for_no_window "L' INTERIEZIONE"
 
-close_window "$window"
-wait_for_exit "$program_pid" 10
-[[ $exit_status == 0 ]] || fail "closing the window did not end the program with status 0"
+close_and_expect_clean_exit "$window"
 echo "explanations: all checks passed"

@@ -55,16 +55,11 @@ red_in() {
 cp "$session_dir/shot.png" "$session_dir/plain.png"
 
 # Qt would obey these options; the program reads none of them.
-close_window "$window"
-wait_for_exit "$program_pid" 10
-[[ $exit_status == 0 ]] || fail "closing the window did not end the program with status 0"
+close_and_expect_clean_exit "$window"
 shot_of_window -reverse -style windows -platform offscreen -geometry 200x100+5+5 -qwindowtitle Other \
     -stylesheet /dev/null --anything
 compare -metric AE "$session_dir/plain.png" "$session_dir/shot.png" null: 2>"$session_dir/difference" \
     || fail "options changed the window: $(cat "$session_dir/difference") pixels differ"
 
-close_window "$window"
-wait_for_exit "$program_pid" 10
-[[ $exit_status == 0 ]] || fail "closing the window did not end the program with status 0"
-[[ ! -s $session_dir/program.stderr ]] || fail "the program wrote to stderr: $(cat "$session_dir/program.stderr")"
+close_and_expect_clean_exit "$window"
 echo "window: all checks passed"

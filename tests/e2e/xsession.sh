@@ -97,6 +97,17 @@ wait_for_exit() {
     wait "$pid" || exit_status=$?
 }
 
+# close_and_expect_clean_exit WINDOW [SECONDS]: closes the window as a user would and expects the
+# program to end within SECONDS (10 unless given) with status 0 and nothing on its standard error.
+close_and_expect_clean_exit() {
+    close_window "$1"
+    wait_for_exit "$program_pid" "${2:-10}"
+    [[ $exit_status == 0 ]] \
+        || fail "closing the window ended the program with status $exit_status: $(<"$session_dir/program.stderr")"
+    [[ ! -s $session_dir/program.stderr ]] \
+        || fail "the program wrote to its standard error: $(<"$session_dir/program.stderr")"
+}
+
 # pixel_at IMAGE X Y: prints the pixel's colour as "r,g,b" (0-255).
 pixel_at() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

@@ -17,9 +17,7 @@ xdotool mousemove --window "$window" 56 164 click 1
 box=$(wait_for_window "IL NOME")
 xdotool windowactivate --sync "$box" key Return
 wait_for_no_window "IL NOME"
-close_window "$window"
-wait_for_exit "$program_pid" 5
-[[ $exit_status == 0 ]] || fail "exit status $exit_status"
+close_and_expect_clean_exit "$window" 5
 kept=$(find "${folders[@]}" -mindepth 1 -not -path '*/fontconfig*' -not -type d)
 [[ -z $kept ]] || fail "the program left files behind: $kept"
 echo "nothing kept: all checks passed"

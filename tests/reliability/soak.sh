@@ -9,9 +9,6 @@ start_window_manager
 for run in $(seq "$count"); do
     start_program "$program"
     window=$(wait_for_window Vorbelio)
-    close_window "$window"
-    wait_for_exit "$program_pid" 5
-    [[ $exit_status == 0 ]] || fail "run $run of $count: exit status $exit_status"
-    [[ ! -s $session_dir/program.stderr ]] || fail "run $run of $count: $(cat "$session_dir/program.stderr")"
+    close_and_expect_clean_exit "$window" 5
 done
 echo "soak: $count starts and closes passed"
