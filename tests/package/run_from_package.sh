@@ -32,8 +32,5 @@ box=$(wait_for_window "IL NOME")
 xdotool windowactivate --sync "$box" key Return
 wait_for_no_window "IL NOME"
 
-close_window "$window"
-wait_for_exit "$program_pid" 10
-[[ $exit_status == 0 ]] || fail "closing the window ended the program with status $exit_status"
-[[ ! -s $session_dir/program.stderr ]] || fail "the program wrote to stderr: $(cat "$session_dir/program.stderr")"
+close_and_expect_clean_exit "$window"
 echo "PASS: the packaged program shows the diagram, opens and dismisses a box, and exits with 0"
