@@ -2,6 +2,7 @@
 #include "QtCanvas.h"
 
 #include "QtConversions.h"
+#include "TextFitting.h"
 
 #include <QPainter>
 #include <QPen>
@@ -10,7 +11,8 @@
 
 namespace vorbelio {
 
-QtCanvas::QtCanvas(QPainter& painter, const QWidget& widget) : painter(painter), widget(widget)
+QtCanvas::QtCanvas(QPainter& painter, const QWidget& widget)
+    : painter(painter), widget(widget), backgroundBgr(toBgr(widget.palette().color(QPalette::Window)))
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
@@ -18,7 +20,9 @@ QtCanvas::QtCanvas(QPainter& painter, const QWidget& widget) : painter(painter),
 
 void QtCanvas::fill(Colour colour)
 {
-    painter.fillRect(widget.rect(), toQColor(colour, widget.palette()));
+    const QColor background = toQColor(colour, widget.palette(), backgroundBgr);
+    painter.fillRect(widget.rect(), background);
+    backgroundBgr = toBgr(background);
 }
 
 void QtCanvas::drawLine(TwipsPoint from, TwipsPoint to, Colour colour)
@@ -39,13 +43,15 @@ void QtCanvas::drawEllipseOutline(TwipsBox box, Colour colour)
 void QtCanvas::drawText(TwipsBox box, std::string_view text, Colour colour)
 {
     usePen(colour);
-    painter.drawText(toPixels(box, widget), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     toQString(text));
+    const QRect pixels = toPixels(box, widget);
+    const QString qtext = toQString(text);
+    painter.setFont(labelFont(widget, pixels, qtext));
+    painter.drawText(pixels, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qtext);
 }
 
 void QtCanvas::usePen(Colour colour)
 {
-    QPen pen(toQColor(colour, widget.palette()));
+    QPen pen(toQColor(colour, widget.palette(), backgroundBgr));
     pen.setCosmetic(true);
     pen.setWidth(1);
     painter.setPen(pen);

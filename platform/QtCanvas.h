@@ -3,13 +3,16 @@
 
 #include "core/Canvas.h"
 
+#include <cstdint>
+
 class QPainter;
 class QWidget;
 
 namespace vorbelio {
 
 // A Canvas over a QPainter that paints a widget, drawing aliased so that every line is one crisp
-// device pixel wide at any device pixel ratio.
+// device pixel wide at any device pixel ratio. The window system's colours are resolved against the
+// colour last filled, and text too large for its box is drawn smaller (see TextFitting.h).
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QPainter& painter, const QWidget& widget);
@@ -24,6 +27,7 @@ private:
 
     QPainter& painter;
     const QWidget& widget;
+    std::uint32_t backgroundBgr;
 };
 
 }  // namespace vorbelio

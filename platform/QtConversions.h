@@ -4,6 +4,7 @@
 // Conversions from the program's units to Qt's, for the platform adapter's own sources only.
 
 #include "core/Colour.h"
+#include "core/Contrast.h"
 #include "core/Twips.h"
 
 #include <QColor>
@@ -41,15 +42,29 @@ inline QRect toPixels(TwipsBox box, const QPaintDevice& device)
     return {topLeft, bottomRight - QPoint(1, 1)};
 }
 
-inline QColor toQColor(Colour colour, const QPalette& palette)
+inline QColor toQColor(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+inline std::uint32_t toBgr(const QColor& colour)
+{
+    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8
+        | static_cast<std::uint32_t>(colour.blue()) << 16;
+}
+
+// A colour as drawn over a background of the program's own: fixed colours as they are, the window
+// system's text colour only where it shows on that background (a dark scheme's light text would
+// vanish on the yellow), and black where it would not.
+inline QColor toQColor(Colour colour, const QPalette& palette, std::uint32_t backgroundBgr)
 {
     switch (colour.role) {
     case Colour::Role::WindowText:
-        return palette.color(QPalette::WindowText);
+        return toQColor(visibleOn(backgroundBgr, toBgr(palette.color(QPalette::WindowText))));
     case Colour::Role::Fixed:
         break;
     }
-    return QColor(colour.bgr & 0xFF, (colour.bgr >> 8) & 0xFF, (colour.bgr >> 16) & 0xFF);
+    return toQColor(colour.bgr);
 }
 
 inline QString toQString(std::string_view utf8)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TopLevelWindow.h"
 
+#include "FittedPushButton.h"
 #include "MessageBox.h"
 #include "QtConversions.h"
 #include "QtCanvas.h"
+#include "TextFitting.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -27,6 +29,7 @@ public:
     {
         // The painter covers every pixel, so Qt need not clear the background first.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        new LabelFonts(*this);
     }
 
     // Qt's focus chain follows the order children are made in, so Tab visits the buttons in the
@@ -71,7 +74,7 @@ TopLevelWindow::~TopLevelWindow() = default;
 PushButton TopLevelWindow::addPushButton(std::string_view name, std::string_view caption,
                                          TwipsBox box)
 {
-    auto* button = new QPushButton(toQString(caption), window.get());
+    auto* button = new FittedPushButton(toQString(caption), window.get());
     button->setObjectName(toQString(name));
     button->setGeometry(toPixels(box, *window));
     if (!window->firstButton)
