@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The main window as a user sees it: where each control lands, what the diagram paints, how focus
-// moves and what resizing does. Runs at a device pixel ratio of 1 and, in a second run, of 2; the
-// expected positions are logical pixels at 96 dpi, worked out by hand from the layout's twips.
+// moves and what resizing does, with light and dark colour schemes and small and large fonts. Runs
+// at a device pixel ratio of 1 and, in a second run, of 2; the expected positions are logical
+// pixels at 96 dpi, worked out by hand from the layout's twips. A third run, on a screen smaller
+// than the diagram (VORBELIO_SMALL_SCREEN set), checks only the size the window opens at.
 
+#include "core/Contrast.h"
+#include "platform/FittedPushButton.h"
+#include "platform/TextFitting.h"
 #include "window/DiagramWindow.h"
 #include "window/MainWindowForm.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 using namespace vorbelio;
 
@@ -40,6 +50,42 @@ constexpr LineInPixels Lines[] = {
 const QRect Label1Box(200, 280, 137, 25);
 const QRect Label2Box(656, 248, 153, 33);
 
+struct LabelInPixels {
+    const char* text;
+    QRect box;
+};
+
+const LabelInPixels Labels[] = {
+    {"Parti del discorso variabili", Label1Box},
+    {"Parte del discorso invariabile", Label2Box},
+};
+
+struct OvalInPixels {
+    const char* name;
+    QRect box;
+};
+
+const OvalInPixels Ovals[] = {{"Shape1", {128, 256, 257, 73}}, {"Shape2", {624, 208, 233, 113}}};
+
+// A dark scheme of the kind GNOME's Adwaita dark gives Qt: light text on dark windows and buttons.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    return dark;
+}
+
+std::uint32_t toBgr(QRgb pixel)
+{
+    return static_cast<std::uint32_t>(qRed(pixel)) | static_cast<std::uint32_t>(qGreen(pixel)) << 8
+        | static_cast<std::uint32_t>(qBlue(pixel)) << 16;
+}
+
+const std::uint32_t YellowBgr = 0x0000FFFF;
+
 bool isYellow(QRgb pixel)
 {
     return pixel == qRgb(255, 255, 0);
@@ -62,6 +108,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,6 +128,9 @@ private slots:
     void buttonsCoverTheLineEndsInsideThem();
     void focusStartsOnCommand1AndTabVisitsTheButtonsInOrder();
     void resizingNeverMovesTheDiagram();
+    void diagramStaysWholeAndLegible_data();
+    void diagramStaysWholeAndLegible();
+    void followsAColourSchemeChangeAtOnce();
 
 private:
     QWidget& window() { return diagram->frame().widget(); }
@@ -93,14 +143,30 @@ private:
     // A dark pixel of the colour within one logical pixel of the point: aliased lines may round
     // either way.
     bool darkNear(const QImage& image, QPoint logical, QColor colour) const;
+    // The highest contrast with the yellow within one logical pixel of the point.
+    double contrastNear(const QImage& image, QPointF logical) const;
     QPushButton* button(const char* name) { return window().findChild<QPushButton*>(name); }
 
     std::unique_ptr<DiagramWindow> diagram;
     int ratio = 1;
+    bool smallScreen = false;
+    QPalette originalPalette;
+    QFont originalFont;
 };
+
+void WindowTest::initTestCase()
+{
+    smallScreen = qEnvironmentVariableIsSet("VORBELIO_SMALL_SCREEN");
+    originalPalette = QApplication::palette();
+    originalFont = QApplication::font();
+}
 
 void WindowTest::init()
 {
+    // Every other case expects the whole diagram on screen.
+    if (smallScreen && QTest::currentTestFunction() != QByteArrayLiteral("opensLargeEnoughForTheWholeDiagram"))
+        QSKIP("the screen is smaller than the diagram");
+
     diagram = std::make_unique<DiagramWindow>(forms::w);
     diagram->show();
     QVERIFY(QTest::qWaitForWindowExposed(&window()));
@@ -112,6 +178,8 @@ void WindowTest::init()
 void WindowTest::cleanup()
 {
     diagram.reset();
+    QApplication::setPalette(originalPalette);
+    QApplication::setFont(originalFont);
 }
 
 bool WindowTest::darkNear(const QImage& image, QPoint logical, QColor colour) const
@@ -124,10 +192,22 @@ bool WindowTest::darkNear(const QImage& image, QPoint logical, QColor colour) co
     return false;
 }
 
+double WindowTest::contrastNear(const QImage& image, QPointF logical) const
+{
+    const QPoint centre = (logical * ratio).toPoint();
+    double best = 1.0;
+    for (int dy = -ratio; dy <= ratio; ++dy)
+        for (int dx = -ratio; dx <= ratio; ++dx)
+            best = std::max(best, contrastRatio(toBgr(image.pixel(centre + QPoint(dx, dy))), YellowBgr));
+    return best;
+}
+
 void WindowTest::opensLargeEnoughForTheWholeDiagram()
 {
     diagram = std::make_unique<DiagramWindow>(forms::w);
     const QSize available = window().screen()->availableSize();
+    if (smallScreen)
+        QVERIFY2(available.width() < DiagramSize.width(), "the small-screen run got a screen as wide as the diagram");
     QCOMPARE(window().size(), DiagramSize.boundedTo(available));
     QCOMPARE(window().windowTitle(), QStringLiteral("Vorbelio"));
     QVERIFY(!(window().windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
@@ -240,18 +320,21 @@ void WindowTest::linesAreOneCrispDevicePixelWide()
 }
 
 // Line1's colour is fixed, the other lines and the ovals follow the window system's text colour.
+// Mid grey is as light as that colour can be and still show on the yellow, so it is kept, and a
+// Line1 that followed it would be told from black.
 void WindowTest::line1IsBlackWhateverTheWindowTextColour()
 {
-    QPalette blueText = window().palette();
-    blueText.setColor(QPalette::WindowText, QColor(0, 0, 160));
-    window().setPalette(blueText);
+    const QColor midGrey(128, 128, 128);
+    QPalette greyText = window().palette();
+    greyText.setColor(QPalette::WindowText, midGrey);
+    window().setPalette(greyText);
     const QImage image = grab();
 
     QVERIFY(darkNear(image, {136, 220}, Qt::black));
-    QVERIFY(!darkNear(image, {136, 220}, QColor(0, 0, 160)));
-    QVERIFY(darkNear(image, {120, 336}, QColor(0, 0, 160)));
-    QVERIFY(darkNear(image, {128, 292}, QColor(0, 0, 160)));
-    QVERIFY(darkNear(image, {624, 264}, QColor(0, 0, 160)));
+    QVERIFY(!darkNear(image, {136, 220}, midGrey));
+    QVERIFY(darkNear(image, {120, 336}, midGrey));
+    QVERIFY(darkNear(image, {128, 292}, midGrey));
+    QVERIFY(darkNear(image, {624, 264}, midGrey));
 }
 
 void WindowTest::ovalsAreOutlinesInscribedInTheirBoxes_data()
@@ -364,6 +447,133 @@ void WindowTest::resizingNeverMovesTheDiagram()
 
     window().resize(DiagramSize);
     QCOMPARE(grab(), original);
+}
+
+void WindowTest::diagramStaysWholeAndLegible_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("pointSize");  // 0: the platform's default font
+    QTest::newRow("light scheme, default font") << false << 0;
+    QTest::newRow("dark scheme, default font") << true << 0;
+    QTest::newRow("light scheme, 16 pt") << false << 16;
+    QTest::newRow("dark scheme, 16 pt") << true << 16;
+    QTest::newRow("dark scheme, 7 pt") << true << 7;
+}
+
+// The scheme and the font change while the window is shown, as when the user changes the
+// desktop's. Every line and outline must then contrast at least 3:1 with the yellow all along,
+// and every caption and label must be drawn whole inside its box.
+void WindowTest::diagramStaysWholeAndLegible()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, pointSize);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    if (pointSize != 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    // The application hands its palette and font on to the widgets through events.
+    QTRY_COMPARE(window().palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+    QTRY_COMPARE(button("Command9")->font().pointSize(), QApplication::font().pointSize());
+    const QImage image = grab();
+
+    // Lines are sampled from end to end except where a button covers them.
+    const auto coveredByAButton = [this](QPointF point) {
+        for (const QPushButton* pushButton : window().findChildren<QPushButton*>())
+            if (pushButton->geometry().adjusted(-1, -1, 1, 1).contains(point.toPoint()))
+                return true;
+        return false;
+    };
+    for (const LineInPixels& line : Lines) {
+        for (double along = 0.05; along < 0.96; along += 0.05) {
+            const QPointF point = QPointF(line.from) + QPointF(line.to - line.from) * along;
+            if (coveredByAButton(point))
+                continue;
+            const double contrast = contrastNear(image, point);
+            QVERIFY2(contrast >= NonTextContrast,
+                     qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(line.name).arg(point.x()).arg(point.y()).arg(contrast)));
+        }
+    }
+    for (const OvalInPixels& oval : Ovals) {
+        const QRectF box(oval.box);
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            const double angle = degrees * std::numbers::pi / 180;
+            const QPointF point(box.center().x() + (box.width() - 1) / 2 * std::cos(angle),
+                                box.center().y() + (box.height() - 1) / 2 * std::sin(angle));
+            const double contrast = contrastNear(image, point);
+            QVERIFY2(contrast >= NonTextContrast,
+                     qPrintable(QStringLiteral("%1 at %2 degrees: %3:1").arg(oval.name).arg(degrees).arg(contrast)));
+        }
+    }
+
+    // A label is whole when its box holds all the red the same text leaves when drawn unclipped,
+    // in the font the window draws it in, on a canvas with room all round.
+    for (const LabelInPixels& label : Labels) {
+        const QFont font = labelFont(window(), label.box, QString::fromUtf8(label.text));
+        const int room = 100;
+        QImage unclipped((label.box.size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_RGB32);
+        unclipped.setDevicePixelRatio(ratio);
+        unclipped.fill(QColor(Qt::yellow));
+        {
+            QPainter painter(&unclipped);
+            painter.setFont(font);
+            painter.setPen(QColor(255, 0, 0));
+            painter.drawText(QRect(QPoint(room, room), label.box.size()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                             QString::fromUtf8(label.text));
+        }
+        int redOfWholeText = 0;
+        for (int y = 0; y < unclipped.height(); ++y)
+            for (int x = 0; x < unclipped.width(); ++x)
+                redOfWholeText += isRed(unclipped.pixel(x, y)) ? 1 : 0;
+        int redInBox = 0;
+        const QRect device(label.box.topLeft() * ratio, label.box.size() * ratio);
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                redInBox += isRed(image.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(redOfWholeText > 100, label.text);
+        QVERIFY2(redInBox == redOfWholeText,
+                 qPrintable(QStringLiteral("%1: %2 red pixels in the box, %3 in the whole text")
+                                .arg(label.text).arg(redInBox).arg(redOfWholeText)));
+    }
+
+    // A caption is whole when, in the font it is drawn in, it fits where the style puts it.
+    for (auto* pushButton : window().findChildren<FittedPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(pushButton);
+        option.text = pushButton->text();
+        const QRect contents = pushButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pushButton);
+        const QSize caption = QFontMetrics(pushButton->captionFont(), pushButton).size(0, pushButton->text());
+        QVERIFY2(caption.width() <= contents.width() && caption.height() <= contents.height(),
+                 qPrintable(QStringLiteral("%1: caption %2x%3 in %4x%5").arg(pushButton->text()).arg(caption.width())
+                                .arg(caption.height()).arg(contents.width()).arg(contents.height())));
+    }
+    QCOMPARE(window().findChildren<FittedPushButton*>().size(), 9);
+}
+
+// The window repaints itself when the scheme changes: what is on screen, not a fresh rendering,
+// shows Line5 first in the new text colour and then, when that would vanish, in black.
+void WindowTest::followsAColourSchemeChangeAtOnce()
+{
+    // The screen's own copy of the window's area: grabbing the window by its id returns only a
+    // quarter of it at a ratio of 2 on the offscreen platform.
+    const auto line5OnScreenIs = [this](QColor colour) {
+        const QPoint origin = window().mapToGlobal(QPoint(0, 0));
+        const QImage shown =
+            window().screen()->grabWindow(0, origin.x(), origin.y(), window().width(), window().height()).toImage();
+        for (int x = 263 * ratio; x <= 265 * ratio; ++x)
+            if (QColor(shown.pixel(x, 350 * ratio)) == colour)
+                return true;
+        return false;
+    };
+    QPalette greyText = QApplication::palette();
+    greyText.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    QApplication::setPalette(greyText);
+    QTRY_VERIFY(line5OnScreenIs(QColor(128, 128, 128)));
+    QApplication::setPalette(darkPalette());
+    QTRY_VERIFY(line5OnScreenIs(Qt::black));
 }
 
 QTEST_MAIN(WindowTest)
