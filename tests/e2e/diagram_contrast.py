@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""Checks a screenshot of the main window at 96 dpi: every line and both oval outlines must
-contrast at least 3:1 (WCAG 2, non-text) with the yellow background at points sampled along them.
+"""Checks a screenshot of the main window: every line and both oval outlines must contrast at least
+3:1 (WCAG 2, non-text) with the yellow background at points sampled along them.
 
-Usage: diagram_contrast.py WIDTH HEIGHT < raw 8-bit RGB pixels. Prints one line per failure."""
+Usage: diagram_contrast.py WIDTH HEIGHT [SCALE] < raw 8-bit RGB pixels, where SCALE is the
+screenshot's pixels per pixel at 96 dpi (1 unless given). Prints one line per failure."""
 
 import math
 import sys
@@ -38,6 +39,7 @@ def contrast(first, second):
 
 def main():
     width, height = int(sys.argv[1]), int(sys.argv[2])
+    scale = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
     data = sys.stdin.buffer.read()
     if len(data) != width * height * 3:
         print(f"expected {width}x{height} RGB pixels, got {len(data)} bytes")
@@ -45,9 +47,10 @@ def main():
 
     def best_contrast_near(x, y):
         best = 1.0
-        for dy in (-1, 0, 1):
-            for dx in (-1, 0, 1):
-                px, py = round(x) + dx, round(y) + dy
+        reach = math.ceil(scale)
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
+                px, py = round(x * scale) + dx, round(y * scale) + dy
                 offset = 3 * (py * width + px)
                 best = max(best, contrast(tuple(data[offset:offset + 3]), YELLOW))
         return best

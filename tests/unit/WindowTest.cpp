@@ -510,8 +510,13 @@ void WindowTest::diagramStaysWholeAndLegible()
 
     // A label is whole when its box holds all the red the same text leaves when drawn unclipped,
     // in the font the window draws it in, on a canvas with room all round.
+    // Neither is ever drawn larger than the window's font, which also shows that both follow it.
+    const auto notLarger = [](const QFont& font, const QFont& than, const QWidget& widget) {
+        return QFontMetrics(font, &widget).height() <= QFontMetrics(than, &widget).height();
+    };
     for (const LabelInPixels& label : Labels) {
         const QFont font = labelFont(window(), label.box, QString::fromUtf8(label.text));
+        QVERIFY2(notLarger(font, window().font(), window()), label.text);
         const int room = 100;
         QImage unclipped((label.box.size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_RGB32);
         unclipped.setDevicePixelRatio(ratio);
@@ -545,6 +550,7 @@ void WindowTest::diagramStaysWholeAndLegible()
         option.initFrom(pushButton);
         option.text = pushButton->text();
         const QRect contents = pushButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pushButton);
+        QVERIFY2(notLarger(pushButton->captionFont(), pushButton->font(), *pushButton), qPrintable(pushButton->text()));
         const QSize caption = QFontMetrics(pushButton->captionFont(), pushButton).size(0, pushButton->text());
         QVERIFY2(caption.width() <= contents.width() && caption.height() <= contents.height(),
                  qPrintable(QStringLiteral("%1: caption %2x%3 in %4x%5").arg(pushButton->text()).arg(caption.width())
