@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FittedPushButton.h"
 
-#include "TextFitting.h"
+#include "FittedFont.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -13,6 +13,9 @@ namespace vorbelio {
 // largest smaller size that fits. The button's own font stays the inherited one, so that a change
 // of the desktop's or the window's font still reaches it, and the caption is fitted again.
 class FittedPushButton final : public QPushButton {
+    // Lets the window's buttons be found by this type.
+    Q_OBJECT
+
 public:
     FittedPushButton(const QString& caption, QWidget* parent);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TextFitting.h"
 
+#include "FittedFont.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
