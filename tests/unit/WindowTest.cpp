@@ -22,7 +22,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -340,8 +342,8 @@ void WindowTest::line1IsBlackWhateverTheWindowTextColour()
 void WindowTest::ovalsAreOutlinesInscribedInTheirBoxes_data()
 {
     QTest::addColumn<QRect>("box");
-    QTest::newRow("Shape1") << QRect(128, 256, 257, 73);
-    QTest::newRow("Shape2") << QRect(624, 208, 233, 113);
+    for (const OvalInPixels& oval : Ovals)
+        QTest::newRow(oval.name) << oval.box;
 }
 
 // The outline touches the box at the middle of each side and stays inside it; the inside is not
