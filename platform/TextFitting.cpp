@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorbelio {
 
@@ -19,10 +20,12 @@ constexpr int LabelFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 // Paints the text unclipped into an image with room all round the box and looks for ink outside
 // the box: metrics alone say a line needs its descent even where no letter descends, which would
 // shrink labels that show whole at the usual fonts.
-bool inkStaysInside(const QFont& font, const QSize& box, const QString& text, int logicalDpi,
-                    qreal devicePixelRatio)
+bool inkStaysInside(const QFont& font, const QSize& box, const QString& text, const QWidget& widget)
 {
-    const int room = 2 * QFontMetrics(font).height() + 2;
+    const int logicalDpi = widget.logicalDpiY();
+    const qreal devicePixelRatio = widget.devicePixelRatioF();
+    // Room for a line of text on every side, so that any ink the box would cut off shows.
+    const int room = 2 * QFontMetrics(font, &widget).height() + 2;
     const QSize logical = box + QSize(2 * room, 2 * room);
     QImage image(QSize(static_cast<int>(std::ceil(logical.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(logical.height() * devicePixelRatio))),
@@ -55,10 +58,8 @@ bool inkStaysInside(const QFont& font, const QSize& box, const QString& text, in
 
 QFont chooseLabelFont(const QWidget& widget, const QRect& box, const QString& text)
 {
-    const int logicalDpi = widget.logicalDpiY();
-    const qreal ratio = widget.devicePixelRatioF();
     return fittedFont(widget.font(), widget, [&](const QFont& candidate) {
-        return inkStaysInside(candidate, box.size(), text, logicalDpi, ratio);
+        return inkStaysInside(candidate, box.size(), text, widget);
     });
 }
 
