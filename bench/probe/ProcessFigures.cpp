@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ProcessFigures.h"
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include <time.h>
 
 namespace probe {
 
@@ -30,18 +31,11 @@ long statusField(pid_t pid, const std::string& field)
 
 long long cpuNanoseconds(pid_t pid)
 {
-    std::error_code error;
-    std::filesystem::directory_iterator tasks(procPath(pid, "task"), error);
-    if (error)
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
         return -1;
-    long long total = 0;
-    for (const auto& task : tasks) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long runNanoseconds = 0;
-        if (schedstat >> runNanoseconds)
-            total += runNanoseconds;
-    }
-    return total;
+    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
 }
 
 long residentKibibytes(pid_t pid) { return statusField(pid, "VmRSS"); }
