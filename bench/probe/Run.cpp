@@ -124,15 +124,18 @@ RunFigures measureRun(Display& display, const std::string& program, const RunSet
         return figures;
     const pid_t pid = process.pid();
 
+    // Each time is taken when the event is read, before the requests that check what it is about.
     Window window = None;
+    double mapped = 0;
     for (double deadline = start + stepLimit; window == None;) {
         const auto event = display.nextEvent(deadline);
+        mapped = now();
         if (!event)
             return figures;
         if (event->type == MapNotify && display.windowProcess(event->xmap.window) == pid)
             window = event->xmap.window;
     }
-    record(Figure::WindowMapped, milliseconds(now() - start));
+    record(Figure::WindowMapped, milliseconds(mapped - start));
 
     const Damage content = display.watchDamage(window);
     for (double deadline = now() + stepLimit; display.pixel(window, settings.paintPoint) != yellow;) {
@@ -163,14 +166,15 @@ RunFigures measureRun(Display& display, const std::string& program, const RunSet
     display.click();
 
     Window box = None;
+    double boxMapped = 0;
     for (double deadline = clicked + stepLimit; box == None;) {
         const auto event = display.nextEvent(deadline);
+        boxMapped = now();
         if (!event)
             return figures;
         if (event->type == MapNotify && display.windowTitle(event->xmap.window) == settings.boxTitle)
             box = event->xmap.window;
     }
-    const double boxMapped = now();
     record(Figure::BoxMapped, milliseconds(boxMapped - clicked));
 
     // The box counts as painted at its last change before it falls quiet, showing more than a blank.
@@ -203,18 +207,28 @@ RunFigures measureRun(Display& display, const std::string& program, const RunSet
         if (!event)
             return figures;
         if ((event->type == UnmapNotify && event->xunmap.window == box)
-            || (event->type == DestroyNotify && event->xdestroywindow.window == box))
+            || (event->type == DestroyNotify && event->xdestroywindow.window == box)) {
+            record(Figure::BoxGone, milliseconds(now() - keyPressed));
             break;
+        }
     }
-    record(Figure::BoxGone, milliseconds(now() - keyPressed));
     record(Figure::PeakResident, double(peakResidentKibibytes(pid)));
     display.stopDamage(boxContent);
     display.stopDamage(content);
 
     const double closeRequested = now();
     display.requestClose(window);
-    if (process.waitForExit(closeRequested + stepLimit))
-        record(Figure::CloseToExit, milliseconds(now() - closeRequested));
+    if (!process.waitForExit(closeRequested + stepLimit))
+        return figures;
+    record(Figure::CloseToExit, milliseconds(now() - closeRequested));
+
+    // The next run starts once the server has destroyed the window, so that it does not start while
+    // the server is still cleaning up after this one.
+    for (double deadline = now() + stepLimit;;) {
+        const auto event = display.nextEvent(deadline);
+        if (!event || (event->type == DestroyNotify && event->xdestroywindow.window == window))
+            break;
+    }
     return figures;
 }
 
