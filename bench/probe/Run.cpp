@@ -5,6 +5,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,7 +79,7 @@ private:
 // Waits until the watched window has not changed for a quiet period and the program has spent
 // almost no CPU in it either, so that timers the program set for itself have run. Returns the time
 // of the last change, or NaN at the deadline.
-double waitUntilSettled(Display& display, Damage watched, pid_t pid, double lastChange, double deadline)
+double waitUntilSettled(XConnection& display, Damage watched, pid_t pid, double lastChange, double deadline)
 {
     double quietFrom = now();
     long long cpuFrom = cpuNanoseconds(pid);
@@ -102,7 +103,7 @@ double waitUntilSettled(Display& display, Damage watched, pid_t pid, double last
     return std::nan("");
 }
 
-void discardPendingEvents(Display& display)
+void discardPendingEvents(XConnection& display)
 {
     while (display.nextEvent(0))
         ;
@@ -110,7 +111,7 @@ void discardPendingEvents(Display& display)
 
 }  // namespace
 
-RunFigures measureRun(Display& display, const std::string& program, const RunSettings& settings)
+RunFigures measureRun(XConnection& display, const std::string& program, const RunSettings& settings)
 {
     RunFigures figures;
     figures.fill(std::numeric_limits<double>::quiet_NaN());

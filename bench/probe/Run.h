@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Display.h"
+#include "XConnection.h"
 
 #include <array>
 #include <cstddef>
@@ -38,6 +38,6 @@ struct RunSettings {
 
 // Starts the program, measures one start-up, click, box, dismissal and close, and stops it. A step
 // that does not happen within ten seconds ends the run, with the program killed.
-RunFigures measureRun(Display& display, const std::string& program, const RunSettings& settings);
+RunFigures measureRun(XConnection& display, const std::string& program, const RunSettings& settings);
 
 }  // namespace probe

@@ -2,7 +2,7 @@
 // Measures programs from outside, as a user meets them: under a private Xvfb and a private D-Bus
 // session bus, it starts each program, waits for its window and first paint, clicks a button, waits
 // for the box, dismisses it with Return, closes the window, and prints the medians as a table.
-#include "Display.h"
+#include "XConnection.h"
 #include "Report.h"
 #include "Run.h"
 
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
         if (!command.empty())
             return runCommand(command);
 
-        probe::Display display;
+        probe::XConnection display;
         std::vector<probe::ProgramRuns> programs;
         for (int program = optind; program < argc; ++program)
             programs.push_back({argv[program], {}});

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Display.h"
+#include "XConnection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -26,7 +26,7 @@ namespace {
 
 // Windows come and go under the probe's feet (a box closes while it is being read); a request about
 // a window that is gone fails, and that failure is an answer, not a reason to stop.
-int ignoreError(::Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 struct ImageDeleter {
     void operator()(XImage* image) const { XDestroyImage(image); }
@@ -82,7 +82,7 @@ PrivateServer::~PrivateServer()
     waitpid(server, nullptr, 0);
 }
 
-Display::Display()
+XConnection::XConnection()
     : connection(XOpenDisplay(nullptr))
 {
     if (!connection)
@@ -98,9 +98,9 @@ Display::Display()
     XSync(connection, False);
 }
 
-Display::~Display() { XCloseDisplay(connection); }
+XConnection::~XConnection() { XCloseDisplay(connection); }
 
-std::optional<XEvent> Display::nextEvent(double deadline)
+std::optional<XEvent> XConnection::nextEvent(double deadline)
 {
     XEvent event;
     while (!XPending(connection)) {
@@ -114,26 +114,26 @@ std::optional<XEvent> Display::nextEvent(double deadline)
     return event;
 }
 
-Damage Display::watchDamage(Window window)
+Damage XConnection::watchDamage(Window window)
 {
     const Damage damage = XDamageCreate(connection, window, XDamageReportNonEmpty);
     XFlush(connection);
     return damage;
 }
 
-void Display::acknowledgeDamage(Damage damage)
+void XConnection::acknowledgeDamage(Damage damage)
 {
     XDamageSubtract(connection, damage, None, None);
     XFlush(connection);
 }
 
-void Display::stopDamage(Damage damage)
+void XConnection::stopDamage(Damage damage)
 {
     XDamageDestroy(connection, damage);
     XFlush(connection);
 }
 
-pid_t Display::windowProcess(Window window)
+pid_t XConnection::windowProcess(Window window)
 {
     const Atom property = XInternAtom(connection, "_NET_WM_PID", False);
     Atom type = None;
@@ -150,7 +150,7 @@ pid_t Display::windowProcess(Window window)
     return process;
 }
 
-std::string Display::windowTitle(Window window)
+std::string XConnection::windowTitle(Window window)
 {
     const Atom property = XInternAtom(connection, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(connection, "UTF8_STRING", False);
@@ -175,7 +175,7 @@ std::string Display::windowTitle(Window window)
     return title;
 }
 
-std::optional<unsigned long> Display::pixel(Window window, Point point)
+std::optional<unsigned long> XConnection::pixel(Window window, Point point)
 {
     const Image image(XGetImage(connection, window, point.x, point.y, 1, 1, AllPlanes, ZPixmap));
     if (!image)
@@ -194,7 +194,7 @@ std::optional<unsigned long> Display::pixel(Window window, Point point)
     return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
 }
 
-bool Display::showsContent(Window window)
+bool XConnection::showsContent(Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(connection, window, &attributes))
@@ -213,7 +213,7 @@ bool Display::showsContent(Window window)
     return false;
 }
 
-void Display::movePointer(Window window, Point point)
+void XConnection::movePointer(Window window, Point point)
 {
     int x = 0;
     int y = 0;
@@ -224,21 +224,21 @@ void Display::movePointer(Window window, Point point)
 }
 
 // Out of the way of any window the programs open, so that no run starts with a button under it.
-void Display::parkPointer()
+void XConnection::parkPointer()
 {
     const Screen* screen = DefaultScreenOfDisplay(connection);
     XTestFakeMotionEvent(connection, -1, screen->width - 1, screen->height - 1, CurrentTime);
     XFlush(connection);
 }
 
-void Display::click()
+void XConnection::click()
 {
     XTestFakeButtonEvent(connection, 1, True, CurrentTime);
     XTestFakeButtonEvent(connection, 1, False, CurrentTime);
     XFlush(connection);
 }
 
-void Display::pressKey(unsigned long keysym)
+void XConnection::pressKey(unsigned long keysym)
 {
     const KeyCode key = XKeysymToKeycode(connection, keysym);
     XTestFakeKeyEvent(connection, key, True, CurrentTime);
@@ -247,7 +247,7 @@ void Display::pressKey(unsigned long keysym)
 }
 
 // What a window manager sends when the user closes a window (ICCCM WM_DELETE_WINDOW).
-void Display::requestClose(Window window)
+void XConnection::requestClose(Window window)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -33,12 +33,12 @@ struct Point {
 // The probe's own connection to the server: it watches top-level windows appear and go through the
 // root window's substructure events, watches their content through the damage extension, and acts
 // as the user through the XTest extension.
-class Display {
+class XConnection {
 public:
-    Display();
-    ~Display();
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
+    XConnection();
+    ~XConnection();
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
 
     // The next event, or nothing once the deadline (seconds on the monotonic clock) has passed.
     std::optional<XEvent> nextEvent(double deadline);
@@ -63,7 +63,7 @@ public:
     void requestClose(Window window);
 
 private:
-    ::Display* connection;
+    Display* connection;
     Window root;
     int damageEventBase = 0;
 };
