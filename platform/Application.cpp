@@ -4,6 +4,7 @@
 #include "AccessibleWindows.h"
 #include "ProgramIcon.h"
 #include "QtConversions.h"
+#include "StartupLevers.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,6 +88,7 @@ public:
 Application::Application(const char* programPath, ApplicationIdentity identity)
     : argv{const_cast<char*>(programPath), nullptr}
 {
+    applyStartupLevers();
     {
         const StandardErrorSilenced silenced;
         toolkitHandler = qInstallMessageHandler(reportFailureToOpenWindow);

@@ -7,9 +7,11 @@
 #include "window/OpeningSize.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -48,6 +50,19 @@ protected:
     }
 };
 
+// Built into vorbelio-baseline-first-paint only: quits once the window has handled its first paint
+// event, exactly as vorbelio-first-paint does for the program, so that both start-ups can be
+// counted under callgrind.
+class QuitAfterFirstPaint final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -65,6 +80,10 @@ int main(int argc, char* argv[])
             QMessageBox::information(&w, text(entry.title), text(entry.body));
         });
     }
+#ifdef BASELINE_QUITS_AFTER_FIRST_PAINT
+    QuitAfterFirstPaint quitter;
+    w.installEventFilter(&quitter);
+#endif
     w.show();
     return app.exec();
 }
