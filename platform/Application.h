@@ -14,6 +14,7 @@ struct ApplicationIdentity {
     std::string_view name;
     std::string_view desktopId;  // the desktop entry's name without ".desktop"
     std::string_view version;
+    std::string_view commandName;  // the command that starts the program, which its messages begin with
 };
 
 // The connection to the window system and its event loop. It reads nothing from the command line
