@@ -212,63 +212,11 @@ std::string displayName(const QString& plugin)
     return wayland.empty() ? "wayland-0" : wayland;
 }
 
-// Which of the ways of failing to open a window this was, in the program's own words: a plugin Qt
-// does not have, a display that is there but would not let the program in, a plugin that would
-// not start, or no display at all.
-std::string failureToOpenWindow()
+// The socket a platform plugin talks to its display over: the open socket whose peer is the
+// display's address, or -1 if there is none (a display reached some other way, or none yet).
+int displayConnection(const QString& plugin)
 {
-    for (const auto& plugin : attempts.tried) {
-        if (!attempts.available.contains(plugin))
-            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString())
-                + " could not be loaded (available: " + attempts.available.join(QLatin1String(", ")).toStdString() + ")";
-    }
-    auto furthest = Reachability::Absent;
-    std::string display;
-    for (const auto& plugin : attempts.tried) {
-        if (!connectsToX(plugin) && !connectsToWayland(plugin))
-            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString()) + " could not be started";
-        if (const auto reached = reachability(displayAddresses(plugin)); reached > furthest) {
-            furthest = reached;
-            display = displayName(plugin);
-        }
-    }
-    switch (furthest) {
-    case Reachability::Refusing:
-        return "cannot open a window: the display " + quoted(display) + " refused the connection";
-    case Reachability::NobodyListening:
-        return "cannot open a window: no display server answers at " + quoted(display);
-    case Reachability::Absent:
-        break;
-    }
-    return "cannot open a window: no display available";
-}
-
-// Without a usable display Qt reports the failure as fatal and aborts, leaving a core dump and
-// several lines of advice about platform plugins. A desktop program should say one plain line and
-// exit with a failure status instead, so while the connection is being opened the toolkit's
-// messages are held back, read for the plugins Qt tried, and a fatal one ends the program.
-void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
-    if (type != QtFatalMsg) {
-        if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
-            const auto match = quotedName.match(message);
-            if (match.hasMatch() && !attempts.tried.contains(match.captured(1)))
-                attempts.tried.append(match.captured(1));
-        }
-        return;
-    }
-    const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
-    for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
-        attempts.available.append(plugin.trimmed().remove(QLatin1Char('.')));
-    endWithLine(realStandardError, failureToOpenWindow());
-}
-
-// The socket the platform plugin talks to the display over: the open socket whose peer is the
-// display's address, or -1 for a display reached some other way.
-int displayConnection()
-{
-    const auto addresses = displayAddresses(QGuiApplication::platformName());
+    const auto addresses = displayAddresses(plugin);
     DIR* descriptors = opendir("/proc/self/fd");
     if (!descriptors)
         return -1;
@@ -288,15 +236,77 @@ int displayConnection()
     return found;
 }
 
+bool hungUp(int connection)
+{
+    pollfd state{connection, POLLRDHUP, 0};
+    return connection >= 0 && poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+std::string refusedBy(const QString& plugin)
+{
+    return "cannot open a window: the display " + quoted(displayName(plugin)) + " refused the connection";
+}
+
+// Which of the ways of failing to open a window this was, in the program's own words: a plugin Qt
+// does not have, a display that is there but would not let the program in, a plugin that would
+// not start, or no display at all.
+std::string failureToOpenWindow()
+{
+    for (const auto& plugin : attempts.tried) {
+        if (!attempts.available.contains(plugin))
+            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString())
+                + " could not be loaded (available: " + attempts.available.join(QLatin1String(", ")).toStdString() + ")";
+    }
+    auto furthest = Reachability::Absent;
+    QString furthestPlugin;
+    for (const auto& plugin : attempts.tried) {
+        if (!connectsToX(plugin) && !connectsToWayland(plugin))
+            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString()) + " could not be started";
+        if (const auto reached = reachability(displayAddresses(plugin)); reached > furthest) {
+            furthest = reached;
+            furthestPlugin = plugin;
+        }
+    }
+    switch (furthest) {
+    case Reachability::Refusing:
+        return refusedBy(furthestPlugin);
+    case Reachability::NobodyListening:
+        return "cannot open a window: no display server answers at " + quoted(displayName(furthestPlugin));
+    case Reachability::Absent:
+        break;
+    }
+    return "cannot open a window: no display available";
+}
+
+// Without a usable display Qt reports the failure as fatal and aborts, leaving a core dump and
+// several lines of advice about platform plugins. A desktop program should say one plain line and
+// exit with a failure status instead, so while the connection is being opened the toolkit's
+// messages are held back, read for the plugins Qt tried, and a fatal one ends the program. A
+// compositor can also accept the socket and hang up on the program's first request, and Qt's
+// Wayland plugin then says so and calls _exit(1) before it has finished starting.
+void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
+    for (const auto& plugin : {QStringLiteral("wayland"), QStringLiteral("xcb")}) {
+        if (hungUp(displayConnection(plugin)))
+            endWithLine(realStandardError, refusedBy(plugin));
+    }
+    if (type != QtFatalMsg) {
+        if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
+            const auto match = quotedName.match(message);
+            if (match.hasMatch() && !attempts.tried.contains(match.captured(1)))
+                attempts.tried.append(match.captured(1));
+        }
+        return;
+    }
+    const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
+    for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
+        attempts.available.append(plugin.trimmed().remove(QLatin1Char('.')));
+    endWithLine(realStandardError, failureToOpenWindow());
+}
+
 int displaySocket = -1;
 QtMessageHandler toolkitHandler = nullptr;
-
-bool displayHungUp()
-{
-    pollfd connection{displaySocket, POLLRDHUP, 0};
-    return displaySocket >= 0 && poll(&connection, 1, 0) == 1
-        && (connection.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
-}
 
 // When the display server goes away under an open window Qt says so and ends the program: under
 // X11 with exit(1), which runs static destructors while the toolkit still holds the dead
@@ -304,7 +314,7 @@ bool displayHungUp()
 // is hung up is taken as the sign to end at once, with one line of our own.
 void reportLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (displayHungUp())
+    if (hungUp(displaySocket))
         endWithLine(STDERR_FILENO, "the connection to the display was lost");
     if (toolkitHandler)
         toolkitHandler(type, context, message);
@@ -354,7 +364,11 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     if (!QGuiApplication::primaryScreen())
         endWithLine(STDERR_FILENO, "cannot open a window: the platform plugin "
                                        + quoted(QGuiApplication::platformName().toStdString()) + " found no screen");
-    displaySocket = displayConnection();
+    displaySocket = displayConnection(QGuiApplication::platformName());
+    // When the hang-up comes after Qt's Wayland plugin has started, with a screen it made up, only
+    // the socket tells.
+    if (hungUp(displaySocket))
+        endWithLine(STDERR_FILENO, refusedBy(QGuiApplication::platformName()));
     qInstallMessageHandler(reportLostDisplay);
 
     QCoreApplication::setApplicationName(toQString(identity.name));
