@@ -3,6 +3,8 @@
 # a private headless weston in the session's runtime directory; xsession.sh's cleanup stops it with
 # everything else the test started, however the test exits.
 
+wayland_session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 # start_weston NAME: starts weston on the socket NAME, one 1280 x 1024 output drawn in memory, and
 # exports WAYLAND_DISPLAY. --debug lets weston-screenshooter take pictures of it.
 start_weston() {
@@ -68,5 +70,5 @@ start_accessibility_bus() {
 # for the box it opens; prints the box's title.
 press_button() {
     # Debian's python3 has pyatspi; a python3 earlier on PATH may not.
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/press-button.py" "$1" || fail "pressing '$1' opened no box"
+    /usr/bin/python3 "$wayland_session_scripts/press-button.py" "$1" || fail "pressing '$1' opened no box"
 }
