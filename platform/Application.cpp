@@ -102,7 +102,8 @@ std::vector<SocketAddress> xDisplayAddresses(const std::string& display)
     if (const auto slash = host.rfind('/'); slash != std::string::npos)
         host.erase(0, slash + 1);
     const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+    // X display numbers are small; a longer one names no display and would not fit a port.
+    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
         return {};
     if (host.empty() || host == "unix") {
         const std::string path = "/tmp/.X11-unix/X" + number;
