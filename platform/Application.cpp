@@ -6,7 +6,6 @@
 #include "QtConversions.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QIcon>
 #include <QRegularExpression>
 #include <QStringList>
@@ -15,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +23,6 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -48,6 +45,8 @@ int realStandardError = STDERR_FILENO;
 std::string_view unixName(const sockaddr_storage& address, socklen_t length)
 {
     const auto& unixSocket = reinterpret_cast<const sockaddr_un&>(address);
+    if (length <= offsetof(sockaddr_un, sun_path))
+        return {};
     std::string_view name(unixSocket.sun_path, length - offsetof(sockaddr_un, sun_path));
     while (!name.empty() && name.back() == '\0')
         name.remove_suffix(1);
@@ -62,7 +61,7 @@ struct SocketAddress {
     // Compared as names: the kernel may or may not count a socket file's terminating zero.
     bool sameAs(const sockaddr_storage& other, socklen_t otherLength) const
     {
-        if (other.ss_family != address.ss_family)
+        if (length == 0 || other.ss_family != address.ss_family)
             return false;
         if (address.ss_family != AF_UNIX)
             return otherLength == length && std::memcmp(&other, &address, length) == 0;
