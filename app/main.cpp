@@ -9,7 +9,8 @@ int main(int, char* argv[])
     using namespace vorbelio;
     Application application(argv[0], {.name = "Vorbelio",
                                       .desktopId = VORBELIO_APP_ID,
-                                      .version = VORBELIO_VERSION});
+                                      .version = VORBELIO_VERSION,
+                                      .commandName = "vorbelio"});
     DiagramWindow w(forms::w);
     bindExplanations(w);
     w.show();

@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-bench", .version = "0"});
+    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-bench", .version = "0",
+                                      .commandName = "vorbelio-bench"});
     usualHandler = qInstallMessageHandler(dropSizeHintWarnings);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -30,7 +30,8 @@ protected:
 int main(int, char* argv[])
 {
     using namespace vorbelio;
-    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-first-paint", .version = "0"});
+    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-first-paint", .version = "0",
+                                      .commandName = "vorbelio-first-paint"});
     DiagramWindow w(forms::w);
     bindExplanations(w);
     QuitAfterFirstPaint quitter;

@@ -14,11 +14,14 @@ struct ApplicationIdentity {
     std::string_view name;
     std::string_view desktopId;  // the desktop entry's name without ".desktop"
     std::string_view version;
+    std::string_view commandName;  // the command that starts the program, which its messages begin with
 };
 
 // The connection to the window system and its event loop. It reads nothing from the command line
 // but the program's own path, so no toolkit option can change how the program looks or behaves.
 // Every window it opens carries the program's icon, compiled into the program from resources/icon.
+// When no window can be opened, or the display goes away under one, it says why in one line on the
+// standard error, beginning with the command's name, and ends the program with status 1.
 class Application {
 public:
     Application(const char* programPath, ApplicationIdentity identity);

@@ -61,9 +61,10 @@ close_window() {
     xdotool windowactivate --sync "$1" key alt+F4
 }
 
-# start_program COMMAND...: starts the program in the background; its pid is in $program_pid.
+# start_program COMMAND...: starts the program in the background, its output going to
+# program.stdout and program.stderr; its pid is in $program_pid.
 start_program() {
-    "$@" 2>"$session_dir/program.stderr" &
+    "$@" >"$session_dir/program.stdout" 2>"$session_dir/program.stderr" &
     program_pid=$!
     started_pids+=("$program_pid")
 }

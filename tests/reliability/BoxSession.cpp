@@ -20,7 +20,8 @@ using namespace vorbelio;
 int main(int argc, char* argv[])
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
-    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-box-session", .version = "0"});
+    Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-box-session", .version = "0",
+                                      .commandName = "vorbelio-box-session"});
     DiagramWindow window(forms::w);
     bindExplanations(window);
     window.show();
