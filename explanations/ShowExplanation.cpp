@@ -7,7 +7,7 @@ namespace vorbelio {
 
 void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry)
 {
-    showMessageBox(owner, entry.title, entry.body);
+    showMessageBox(owner, entry.title, entry.body, entry.table);
 }
 
 }  // namespace vorbelio

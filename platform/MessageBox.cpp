@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 namespace vorbelio {
 
@@ -20,6 +22,60 @@ void setUpBox(QMessageBox& box)
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setDefaultButton(QMessageBox::Ok);
+}
+
+QString cellText(const TextCell& cell)
+{
+    const QString text = toQString(cell.text).toHtmlEscaped();
+    return cell.emphasis == Emphasis::Italic ? QStringLiteral("<i>%1</i>").arg(text) : text;
+}
+
+// The table as rich text, headers in bold, with the width of a space between columns so that they
+// read apart in the box's own font.
+QString tableAsHtml(const TextTable& table, const QFontMetrics& metrics)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"%1\">")
+                       .arg(metrics.horizontalAdvance(QLatin1Char(' ')));
+    for (std::size_t row = 0; row < table.rows(); ++row) {
+        html += QLatin1String("<tr>");
+        for (std::size_t column = 0; column < table.columns; ++column) {
+            const bool header = row == 0 || column == 0;
+            html += header ? QLatin1String("<th align=\"left\">") : QLatin1String("<td>");
+            html += cellText(table.cell(row, column));
+            html += header ? QLatin1String("</th>") : QLatin1String("</td>");
+        }
+        html += QLatin1String("</tr>");
+    }
+    return html + QLatin1String("</table>");
+}
+
+// What a screen reader says for the table: its words in reading order, one row to a line, with none
+// of the markup.
+QString tableAsPlainText(const TextTable& table)
+{
+    QStringList lines;
+    for (std::size_t row = 0; row < table.rows(); ++row) {
+        QStringList words;
+        for (std::size_t column = 0; column < table.columns; ++column) {
+            if (!table.cell(row, column).text.empty())
+                words << toQString(table.cell(row, column).text);
+        }
+        lines << words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The table goes below the text, in the box's own informative text, selectable like the text.
+void addTable(QMessageBox& box, const TextTable& table)
+{
+    if (table.empty())
+        return;
+    box.setInformativeText(tableAsHtml(table, box.fontMetrics()));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(false);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAccessibleName(tableAsPlainText(table));
 }
 
 // QMessageBox sizes itself to its text when it is shown, and again on every layout request, which
@@ -37,11 +93,13 @@ protected:
 
 }  // namespace
 
-void showMessageBox(TopLevelWindow& owner, std::string_view title, std::string_view text)
+void showMessageBox(TopLevelWindow& owner, std::string_view title, std::string_view text,
+                    const TextTable& table)
 {
     QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
                     &owner.widget());
     setUpBox(box);
+    addTable(box, table);
     box.button(QMessageBox::Ok)->setFocus();
     KeepSizeFromShow keepSize;
     box.installEventFilter(&keepSize);

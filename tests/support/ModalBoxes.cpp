@@ -7,11 +7,58 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 namespace vorbelio::testing {
 
 namespace {
+
+bool fitsInBox(const QLabel& label, const QMessageBox& box)
+{
+    const QSize needed = label.hasHeightForWidth()
+        ? QSize(label.width(), label.heightForWidth(label.width()))
+        : label.sizeHint();
+    return label.isVisible() && needed.width() <= label.width() && needed.height() <= label.height()
+        && box.rect().contains(label.geometry());
+}
+
+// A cell's text as the label renders it, between asterisks when every letter of it is in italics.
+QString renderedCell(const QTextTableCell& cell)
+{
+    QString text;
+    bool italic = true;
+    for (auto frameIt = cell.begin(); !frameIt.atEnd(); ++frameIt) {
+        for (auto fragmentIt = frameIt.currentBlock().begin(); !fragmentIt.atEnd(); ++fragmentIt) {
+            text += fragmentIt.fragment().text();
+            italic = italic && fragmentIt.fragment().charFormat().fontItalic();
+        }
+    }
+    return italic && !text.isEmpty() ? QLatin1Char('*') + text + QLatin1Char('*') : text;
+}
+
+// The first table in a rich-text label, as its text lays it out.
+QList<QStringList> renderedTable(const QLabel& label)
+{
+    QTextDocument document;
+    document.setHtml(label.text());
+    QList<QStringList> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columns(); ++column)
+                    cells << renderedCell(table->cellAt(row, column));
+                rows << cells;
+            }
+            break;
+        }
+    }
+    return rows;
+}
 
 SeenBox describe(QMessageBox& box)
 {
@@ -22,16 +69,16 @@ SeenBox describe(QMessageBox& box)
     seen.icon = box.icon();
     seen.modality = box.windowModality();
     seen.okHasFocus = box.button(QMessageBox::Ok) && box.focusWidget() == box.button(QMessageBox::Ok);
+    bool tableFits = true;
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) {
-            const QSize needed = label->hasHeightForWidth()
-                ? QSize(label->width(), label->heightForWidth(label->width()))
-                : label->sizeHint();
-            seen.textFitsInBox = label->isVisible() && needed.width() <= label->width()
-                && needed.height() <= label->height()
-                && box.rect().contains(label->geometry());
+            seen.textFitsInBox = fitsInBox(*label, box);
+        } else if (label->textFormat() == Qt::RichText && seen.table.isEmpty()) {
+            seen.table = renderedTable(*label);
+            tableFits = seen.table.isEmpty() || fitsInBox(*label, box);
         }
     }
+    seen.textFitsInBox = seen.textFitsInBox && tableFits;
     return seen;
 }
 

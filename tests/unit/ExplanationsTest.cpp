@@ -40,6 +40,29 @@ QString bodyOf(int entry)
     return toQString(ExplanationTable.at(static_cast<std::size_t>(entry)).body);
 }
 
+// Written out here rather than read from the table, so that a fault in the table shows.
+const QString PrepositionsParagraph = QStringLiteral(
+    "Le preposizioni sono una parte del discorso invariabile che serve a chiarire la natura di un "
+    "complemento o di una proposizione subordinata.Le preposizioni proprie sono di, a, da, in, con, "
+    "su, per, tra, fra (Es. Vado A Roma CON Luca).Anche alcuni avverbi, come sopra e sotto, possono "
+    "fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli determinativi, le "
+    "preposizioni formano le preposizioni articolate (del, allo, dai, nella, sugli); quelle senza "
+    "articolo si dicono semplici.Non tutte le combinazioni esistono: tra e fra non si uniscono mai "
+    "all'articolo.Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso "
+    "raro).");
+
+// The prepositions' table as the box shows it; forms in italics are between asterisks.
+const QList<QStringList> PrepositionsTable{
+    {"",    "il",    "lo",      "l'",      "la",      "i",     "gli",     "le"},
+    {"di",  "del",   "dello",   "dell'",   "della",   "dei",   "degli",   "delle"},
+    {"a",   "al",    "allo",    "all'",    "alla",    "ai",    "agli",    "alle"},
+    {"da",  "dal",   "dallo",   "dall'",   "dalla",   "dai",   "dagli",   "dalle"},
+    {"in",  "nel",   "nello",   "nell'",   "nella",   "nei",   "negli",   "nelle"},
+    {"con", "col",   "*collo*", "*coll'*", "*colla*", "coi",   "*cogli*", "*colle*"},
+    {"su",  "sul",   "sullo",   "sull'",   "sulla",   "sui",   "sugli",   "sulle"},
+    {"per", "*pel*", "*pello*", "*pell'*", "*pella*", "*pei*", "*pegli*", "*pelle*"},
+};
+
 }  // namespace
 
 class ExplanationsTest : public QObject {
@@ -60,7 +83,9 @@ private slots:
     void spaceRightAfterStartShowsTheNoun();
     void theWindowTakesNoInputWhileABoxIsOpen();
     void theSameButtonTwiceShowsTheSameTextTwice();
-    void theLongestTextIsShownWhole();
+    void theLongestBoxesAreShownWhole_data();
+    void theLongestBoxesAreShownWhole();
+    void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
 
 private:
@@ -166,19 +191,23 @@ void ExplanationsTest::eachButtonOpensItsOwnBox_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("bySpace");
+    QTest::addColumn<QList<QStringList>>("table");
     for (int entry = 0; entry < 9; ++entry) {
         const QByteArray name = QByteArrayLiteral("Command") + QByteArray::number(entry + 1);
-        QTest::newRow(name + " clicked") << entry << false;
-        QTest::newRow(name + " by Space") << entry << true;
+        const QList<QStringList> table = entry == 6 ? PrepositionsTable : QList<QStringList>{};
+        QTest::newRow(name + " clicked") << entry << false << table;
+        QTest::newRow(name + " by Space") << entry << true << table;
     }
 }
 
-// One application-modal box with the entry's title and text, a single button and no icon; once
-// it is dismissed the activated button has the focus again.
+// One application-modal box with the entry's title and text, the prepositions' table below the
+// text of theirs only, a single button and no icon; once it is dismissed the activated button has
+// the focus again.
 void ExplanationsTest::eachButtonOpensItsOwnBox()
 {
     QFETCH(int, entry);
     QFETCH(bool, bySpace);
+    QFETCH(QList<QStringList>, table);
     QPushButton* pushButton = button(entry);
     QVERIFY(pushButton);
 
@@ -193,7 +222,8 @@ void ExplanationsTest::eachButtonOpensItsOwnBox()
 
     QCOMPARE(seen.size(), 1u);
     QCOMPARE(seen[0].title, titleOf(entry));
-    QCOMPARE(seen[0].text, bodyOf(entry));
+    QCOMPARE(seen[0].text, entry == 6 ? PrepositionsParagraph : bodyOf(entry));
+    QCOMPARE(seen[0].table, table);
     QCOMPARE(seen[0].buttonCount, 1);
     QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
     QCOMPARE(seen[0].modality, Qt::ApplicationModal);
@@ -256,23 +286,50 @@ void ExplanationsTest::theSameButtonTwiceShowsTheSameTextTwice()
     QCOMPARE(second[0].title, QStringLiteral("L' AGGETTIVO"));
 }
 
-// The verb's 911 characters are wrapped by the box and fit in it whole on a 1024 x 768 screen.
-void ExplanationsTest::theLongestTextIsShownWhole()
+void ExplanationsTest::theLongestBoxesAreShownWhole_data()
 {
+    QTest::addColumn<int>("entry");
+    QTest::newRow("Command5, the longest text") << 4;
+    QTest::newRow("Command7, text and table") << 6;
+}
+
+// The verb's 911 characters, and the prepositions' text with their table, fit in their boxes whole
+// on a 1024 x 768 screen.
+void ExplanationsTest::theLongestBoxesAreShownWhole()
+{
+    QFETCH(int, entry);
     QRect boxGeometry;
-    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk,
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk,
                                         [&](QMessageBox& box) { boxGeometry = box.frameGeometry(); });
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
 }
 
+void ExplanationsTest::theTextCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Command8's text") << 7 << false << bodyOf(7);
+    QStringList rows;
+    for (const QStringList& row : PrepositionsTable)
+        rows << row.join(QLatin1Char('\n')).remove(QLatin1Char('*'));
+    QTest::newRow("Command7's table") << 6 << true << rows.join(QLatin1Char('\n')).trimmed();
+}
+
+// Select all and copy in the text's label, or the table's, copies all of it as plain text: the
+// table one cell to a line, row by row.
 void ExplanationsTest::theTextCanBeSelectedAndCopied()
 {
+    QFETCH(int, entry);
+    QFETCH(bool, table);
+    QFETCH(QString, copied);
     QApplication::clipboard()->clear();
-    const auto seen = runWithModalBoxes([&] { clickOn(7); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
-            if (label->text() == box.text()) {
+            const bool isText = label->text() == box.text();
+            if (label->isVisible() && !label->text().isEmpty() && isText != table) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -280,7 +337,7 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
         }
     });
     QCOMPARE(seen.size(), 1u);
-    QCOMPARE(QApplication::clipboard()->text(), bodyOf(7));
+    QCOMPARE(QApplication::clipboard()->text().trimmed(), copied);
 }
 
 QTEST_MAIN(ExplanationsTest)
