@@ -2,27 +2,30 @@
 #include "MessageBox.h"
 
 #include "QtConversions.h"
+#include "TopLevelWindow.h"
 
-#include <QCoreApplication>
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace vorbelio {
 
 namespace {
 
-// The text is a learner's reference: plain, never markup, and selectable for copying. OK keeps the
-// focus so that Space or Return dismisses the box at once.
-void setUpBox(QMessageBox& box)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.setDefaultButton(QMessageBox::Ok);
-}
+constexpr Qt::TextInteractionFlags Selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
 QString cellText(const TextCell& cell)
 {
@@ -30,8 +33,8 @@ QString cellText(const TextCell& cell)
     return cell.emphasis == Emphasis::Italic ? QStringLiteral("<i>%1</i>").arg(text) : text;
 }
 
-// The table as rich text, headers in bold, with the width of a space between columns so that they
-// read apart in the box's own font.
+// The table as rich text, headers in bold, with the width of a space around each cell so that the
+// columns read apart in the box's own font.
 QString tableAsHtml(const TextTable& table, const QFontMetrics& metrics)
 {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"%1\">")
@@ -65,63 +68,186 @@ QString tableAsPlainText(const TextTable& table)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The table goes below the text, in the box's own informative text, selectable like the text.
-void addTable(QMessageBox& box, const TextTable& table)
-{
-    if (table.empty())
-        return;
-    box.setInformativeText(tableAsHtml(table, box.fontMetrics()));
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(false);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setAccessibleName(tableAsPlainText(table));
-}
-
-// QMessageBox sizes itself to its text when it is shown, and again on every layout request, which
-// its children post as they are shown. The second pass lays the 900-character text out four more
-// times to the same result, after the box is mapped and before it is painted; the box's content
-// never changes once shown, so a layout request after the show is left to the layout alone. This
-// took the verb's box from 142 to 88 million instructions.
-class KeepSizeFromShow final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::LayoutRequest && static_cast<QWidget*>(watched)->isVisible();
-    }
-};
-
 }  // namespace
 
-void showMessageBox(TopLevelWindow& owner, std::string_view title, std::string_view text,
-                    const TextTable& table)
+// QMessageBox sizes itself when it is shown and on every layout request, laying its whole text out
+// several times over; for the verb's 900 characters that was most of the cost of opening a box. This
+// box is sized once, when it is made, and again only when something it is laid out with changes.
+// Everything else QMessageBox does when shown, it does here too.
+class MessageBox::Box final : public QMessageBox {
+public:
+    Box(QWidget& owner, const MessageBoxContent& content)
+        : QMessageBox(QMessageBox::NoIcon, toQString(content.title), toQString(content.text),
+                      QMessageBox::Ok, &owner)
+    {
+        // The text is a learner's reference: plain, never markup, and selectable for copying. OK
+        // keeps the focus so that Space or Return dismisses the box at once.
+        setTextFormat(Qt::PlainText);
+        setDefaultButton(QMessageBox::Ok);
+        if (!content.table.empty()) {
+            // Below the text, in the box's own informative text.
+            setInformativeText(tableAsHtml(content.table, fontMetrics()));
+            tableLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            tableLabel->setTextFormat(Qt::RichText);
+            tableLabel->setWordWrap(false);
+            tableLabel->setAccessibleName(tableAsPlainText(content.table));
+        }
+        textLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        makeTextSelectable();
+        fit();
+    }
+
+    // Shown as if new: OK has the focus, no text is selected, and the box is centred on its owner.
+    void prepareToShow()
+    {
+        for (QLabel* label : {textLabel, tableLabel}) {
+            if (label)
+                label->setSelection(0, 0);
+        }
+        button(QMessageBox::Ok)->setFocus(Qt::OtherFocusReason);
+        setAttribute(Qt::WA_Moved, false);
+    }
+
+    // A dismissed box gives its window back to the window system, as a box that is deleted does:
+    // a screen reader no longer lists it, and its backing store's memory is freed. What takes time,
+    // the layout, is kept.
+    void releaseWindow() { destroy(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(event);
+        // Children post layout requests as they are shown; only a change of what the box is laid
+        // out with makes it size itself again.
+        const bool handled = QDialog::event(event);
+        if (needsFit && isVisible())
+            fit();
+        return handled;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        switch (event->type()) {
+        case QEvent::StyleChange:
+            // QMessageBox hands the labels the style's interaction flags again.
+            makeTextSelectable();
+            [[fallthrough]];
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+            laidOutWithChanged();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        disconnect(screenFollower);
+        screenFollower =
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { laidOutWithChanged(); });
+        if (needsFit)
+            fit();
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        QDialog::showEvent(event);
+    }
+
+    // QMessageBox finds which button Escape and the close button stand for as it is shown; this box
+    // has one button, which stands for both.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            button(QMessageBox::Ok)->click();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+
+private:
+    void makeTextSelectable()
+    {
+        for (QLabel* label : {textLabel, tableLabel}) {
+            if (label)
+                label->setTextInteractionFlags(Selectable);
+        }
+    }
+
+    void laidOutWithChanged()
+    {
+        needsFit = true;
+        if (isVisible())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+
+    // The width QMessageBox would choose: the text on one line if it is short, otherwise wrapped to
+    // half the screen's width up to 500 pixels, never narrower than the table or the title; the
+    // height is what that width needs.
+    void fit()
+    {
+        needsFit = false;
+        const int screenWidth = screen()->availableSize().width();
+        const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        const int wrapWidth = std::min(screenWidth / 2, 500);
+
+        textLabel->setWordWrap(false);
+        layout()->activate();
+        int width = layout()->totalMinimumSize().width();
+        if (width > wrapWidth) {
+            textLabel->setWordWrap(true);
+            layout()->activate();
+            width = std::min(std::max(wrapWidth, layout()->totalMinimumSize().width()), widest);
+        }
+        const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+        width = std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + 50, widest));
+
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    QLabel* textLabel = nullptr;
+    QLabel* tableLabel = nullptr;
+    bool needsFit = false;
+    QMetaObject::Connection screenFollower;
+};
+
+// The box is a child of its owner's widget, which deletes it if it goes first.
+struct MessageBox::Handle {
+    QPointer<Box> box;
+};
+
+MessageBox::MessageBox(TopLevelWindow& owner, const MessageBoxContent& content)
+    : owner(owner), handle(std::make_unique<Handle>())
 {
-    QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(text), QMessageBox::Ok,
-                    &owner.widget());
-    setUpBox(box);
-    addTable(box, table);
-    box.button(QMessageBox::Ok)->setFocus();
-    KeepSizeFromShow keepSize;
-    box.installEventFilter(&keepSize);
-    box.exec();
+    handle->box = new Box(owner.widget(), content);
+    // Painted once off screen, so that the glyphs and style pixmaps it needs are cached before the
+    // user opens it.
+    QImage image(handle->box->size(), QImage::Format_ARGB32_Premultiplied);
+    handle->box->render(&image);
+}
+
+MessageBox::~MessageBox()
+{
+    delete handle->box.data();
+}
+
+void MessageBox::exec()
+{
+    if (!handle->box)
+        return;
+    handle->box->prepareToShow();
+    handle->box->exec();
+    if (handle->box)
+        handle->box->releaseWindow();
     // Hand the keyboard back to the owner, whose focus is still on the button that opened the box,
     // even where no window manager reactivates it.
     owner.widget().activateWindow();
-}
-
-void prepareMessageBoxes(QWidget& owner)
-{
-    // Letters, digits, punctuation and accented vowels, repeated to the length of a long
-    // explanation so that the box wraps and lays it out the same way.
-    const QString sample = QStringLiteral(
-        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,;:!?'()- "
-        "à è é ì ò ù È É ").repeated(8);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ABC"), sample, QMessageBox::Ok, &owner);
-    setUpBox(box);
-    box.ensurePolished();
-    QCoreApplication::sendPostedEvents(&box, QEvent::LayoutRequest);
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    box.render(&image);
 }
 
 }  // namespace vorbelio

@@ -71,6 +71,7 @@ SeenBox describe(QMessageBox& box)
     seen.okHasFocus = box.button(QMessageBox::Ok) && box.focusWidget() == box.button(QMessageBox::Ok);
     bool tableFits = true;
     for (QLabel* label : box.findChildren<QLabel*>()) {
+        seen.textSelected = seen.textSelected || label->hasSelectedText();
         if (label->text() == box.text()) {
             seen.textFitsInBox = fitsInBox(*label, box);
         } else if (label->textFormat() == Qt::RichText && seen.table.isEmpty()) {

@@ -21,6 +21,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     bool okHasFocus = false;
+    bool textSelected = false;  // some of the text or the table is selected as the box opens
     // The text label's size hint fits inside the label as laid out in the box, and so does the
     // table's, if the box has one.
     bool textFitsInBox = false;

@@ -82,7 +82,7 @@ private slots:
     void everyWayOfDismissingReturnsToTheWindow();
     void spaceRightAfterStartShowsTheNoun();
     void theWindowTakesNoInputWhileABoxIsOpen();
-    void theSameButtonTwiceShowsTheSameTextTwice();
+    void aBoxOpenedAgainLooksNew();
     void theLongestBoxesAreShownWhole_data();
     void theLongestBoxesAreShownWhole();
     void theTextCanBeSelectedAndCopied_data();
@@ -276,14 +276,43 @@ void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
     QTRY_COMPARE(QApplication::focusWidget(), button(4));
 }
 
-void ExplanationsTest::theSameButtonTwiceShowsTheSameTextTwice()
+// Whatever the user did in a box last time, selecting text, moving the focus into it or moving the
+// box itself, it opens again as a new box would: OK focused, nothing selected, centred on the
+// window, with its own entry's text whatever box was open before it.
+void ExplanationsTest::aBoxOpenedAgainLooksNew()
 {
-    const auto first = runWithModalBoxes([&] { clickOn(2); });
-    const auto second = runWithModalBoxes([&] { clickOn(2); });
-    QCOMPARE(first.size(), 1u);
-    QCOMPARE(second.size(), 1u);
-    QCOMPARE(second[0].text, first[0].text);
-    QCOMPARE(second[0].title, QStringLiteral("L' AGGETTIVO"));
+    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QMessageBox& box) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                label->setFocus();
+                QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            }
+        }
+        box.move(box.pos() + QPoint(-40, 30));
+    });
+    const auto between = runWithModalBoxes([&] { clickOn(4); });
+    window().move(window().pos() + QPoint(20, 10));
+    QPoint boxCentre;
+    const auto again = runWithModalBoxes([&] { clickOn(6); }, Dismissal::ClickOk,
+                                         [&](QMessageBox& box) { boxCentre = box.geometry().center(); });
+
+    QCOMPARE(used.size(), 1u);
+    QVERIFY(!used[0].textSelected);
+    QCOMPARE(between.size(), 1u);
+    QCOMPARE(between[0].title, titleOf(4));
+    QCOMPARE(between[0].text, bodyOf(4));
+    QCOMPARE(again.size(), 1u);
+    QCOMPARE(again[0].title, titleOf(6));
+    QCOMPARE(again[0].text, PrepositionsParagraph);
+    QCOMPARE(again[0].table, PrepositionsTable);
+    QVERIFY(again[0].okHasFocus);
+    QVERIFY(!again[0].textSelected);
+    QCOMPARE(again[0].modality, Qt::ApplicationModal);
+    QVERIFY2((boxCentre - window().geometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                            .arg(boxCentre.x()).arg(boxCentre.y())
+                            .arg(window().geometry().center().x()).arg(window().geometry().center().y())));
+    QTRY_COMPARE(QApplication::focusWidget(), button(6));
 }
 
 void ExplanationsTest::theLongestBoxesAreShownWhole_data()
