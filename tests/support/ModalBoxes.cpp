@@ -60,6 +60,8 @@ QList<QStringList> renderedTable(const QLabel& label)
     return rows;
 }
 
+}  // namespace
+
 SeenBox describe(QMessageBox& box)
 {
     SeenBox seen;
@@ -82,6 +84,8 @@ SeenBox describe(QMessageBox& box)
     seen.textFitsInBox = seen.textFitsInBox && tableFits;
     return seen;
 }
+
+namespace {
 
 void dismiss(QMessageBox& box, Dismissal dismissal)
 {

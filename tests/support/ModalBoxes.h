@@ -30,6 +30,9 @@ struct SeenBox {
     QList<QStringList> table;
 };
 
+// What the box shows now.
+SeenBox describe(QMessageBox& box);
+
 // Runs `open`, which is expected to open modal message boxes and block in them. Each box is recorded
 // once it is shown, handed to `whileOpen`, then dismissed the given way, with input sent through the
 // box's window as the window system would send it. A box that outstays its dismissal by ten seconds

@@ -40,6 +40,16 @@ QString bodyOf(int entry)
     return toQString(ExplanationTable.at(static_cast<std::size_t>(entry)).body);
 }
 
+// QApplication tells its windows of a new font only once its own event loop has run, which a
+// test's main does not start; this tells them as it would.
+void setApplicationFont(const QFont& font)
+{
+    QApplication::setFont(font);
+    QEvent change(QEvent::ApplicationFontChange);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QCoreApplication::sendEvent(window, &change);
+}
+
 // Written out here rather than read from the table, so that a fault in the table shows.
 const QString PrepositionsParagraph = QStringLiteral(
     "Le preposizioni sono una parte del discorso invariabile che serve a chiarire la natura di un "
@@ -85,6 +95,8 @@ private slots:
     void aBoxOpenedAgainLooksNew();
     void theLongestBoxesAreShownWhole_data();
     void theLongestBoxesAreShownWhole();
+    void anOpenBoxFollowsAChangeOfFont_data();
+    void anOpenBoxFollowsAChangeOfFont();
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
 
@@ -333,6 +345,38 @@ void ExplanationsTest::theLongestBoxesAreShownWhole()
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
+}
+
+void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("Command5, the longest text") << 4;
+    QTest::newRow("Command7, text and table") << 6;
+}
+
+// With the application's font made much larger while the box is open, the box lays itself out
+// again: it grows, and its text and table still fit in it.
+void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
+{
+    QFETCH(int, entry);
+    const QFont usual = QApplication::font();
+    QSize before;
+    QSize after;
+    bool fitsAfter = false;
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+        before = box.size();
+        QFont larger = usual;
+        larger.setPointSizeF(usual.pointSizeF() * 1.6);
+        setApplicationFont(larger);
+        fitsAfter = QTest::qWaitFor([&] { return testing::describe(box).textFitsInBox; }, 2000);
+        after = box.size();
+    });
+    setApplicationFont(usual);
+    QCOMPARE(seen.size(), 1u);
+    QVERIFY(seen[0].textFitsInBox);
+    QVERIFY(fitsAfter);
+    QVERIFY2(after.height() > before.height(),
+             qPrintable(QStringLiteral("%1 px high before, %2 after").arg(before.height()).arg(after.height())));
 }
 
 void ExplanationsTest::theTextCanBeSelectedAndCopied_data()
