@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,29 +30,47 @@ namespace {
 
 constexpr Qt::TextInteractionFlags Selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
-QString cellText(const TextCell& cell)
+bool isHeader(std::size_t row, std::size_t column)
 {
-    const QString text = toQString(cell.text).toHtmlEscaped();
-    return cell.emphasis == Emphasis::Italic ? QStringLiteral("<i>%1</i>").arg(text) : text;
+    return row == 0 || column == 0;
 }
 
-// The table as rich text, headers in bold, with the width of a space around each cell so that the
-// columns read apart in the box's own font.
-QString tableAsHtml(const TextTable& table, const QFontMetrics& metrics)
+// The table as rich text: one paragraph per row, the cells apart by tabs, headers in bold and rare
+// forms in italics. Drawn as a rich-text table, cell by cell, it took three times as long to paint.
+QString tableAsHtml(const TextTable& table)
 {
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"%1\">")
-                       .arg(metrics.horizontalAdvance(QLatin1Char(' ')));
+    QString html;
     for (std::size_t row = 0; row < table.rows(); ++row) {
-        html += QLatin1String("<tr>");
+        html += QLatin1String("<p style=\"white-space: pre; margin: 0; line-height: 140%\">");
         for (std::size_t column = 0; column < table.columns; ++column) {
-            const bool header = row == 0 || column == 0;
-            html += header ? QLatin1String("<th align=\"left\">") : QLatin1String("<td>");
-            html += cellText(table.cell(row, column));
-            html += header ? QLatin1String("</th>") : QLatin1String("</td>");
+            const TextCell& cell = table.cell(row, column);
+            QString text = toQString(cell.text).toHtmlEscaped();
+            if (cell.emphasis == Emphasis::Italic)
+                text = QStringLiteral("<i>%1</i>").arg(text);
+            if (isHeader(row, column))
+                text = QStringLiteral("<b>%1</b>").arg(text);
+            html += (column == 0 ? QString() : QStringLiteral("\t")) + text;
         }
-        html += QLatin1String("</tr>");
+        html += QLatin1String("</p>");
     }
-    return html + QLatin1String("</table>");
+    return html;
+}
+
+// The distance between tab stops that lines the columns up: the width of the widest cell in the
+// font it is shown in, and three spaces.
+qreal columnWidth(const TextTable& table, const QFont& font)
+{
+    qreal widest = 0;
+    for (std::size_t row = 0; row < table.rows(); ++row) {
+        for (std::size_t column = 0; column < table.columns; ++column) {
+            const TextCell& cell = table.cell(row, column);
+            QFont cellFont = font;
+            cellFont.setBold(isHeader(row, column));
+            cellFont.setItalic(cell.emphasis == Emphasis::Italic);
+            widest = std::max(widest, QFontMetricsF(cellFont).horizontalAdvance(toQString(cell.text)));
+        }
+    }
+    return widest + 3 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
 }
 
 // What a screen reader says for the table: its words in reading order, one row to a line, with none
@@ -86,23 +107,33 @@ public:
         setDefaultButton(QMessageBox::Ok);
         if (!content.table.empty()) {
             // Below the text, in the box's own informative text.
-            setInformativeText(tableAsHtml(content.table, fontMetrics()));
+            table = content.table;
+            setInformativeText(tableAsHtml(table));
             tableLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
             tableLabel->setTextFormat(Qt::RichText);
-            tableLabel->setWordWrap(false);
-            tableLabel->setAccessibleName(tableAsPlainText(content.table));
+            tableLabel->setAccessibleName(tableAsPlainText(table));
         }
         textLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         makeTextSelectable();
         fit();
+        for (QLabel* label : {textLabel, tableLabel}) {
+            if (label) {
+                keepShapedText(*label);
+                label->installEventFilter(this);
+            }
+        }
     }
 
     // Shown as if new: OK has the focus, no text is selected, and the box is centred on its owner.
     void prepareToShow()
     {
-        for (QLabel* label : {textLabel, tableLabel}) {
-            if (label)
-                label->setSelection(0, 0);
+        // Putting the text cursor back lays a line out again, so it is done only when needed.
+        if (textCursorMoved) {
+            textCursorMoved = false;
+            for (QLabel* label : {textLabel, tableLabel}) {
+                if (label)
+                    label->setSelection(0, 0);
+            }
         }
         button(QMessageBox::Ok)->setFocus(Qt::OtherFocusReason);
         setAttribute(Qt::WA_Moved, false);
@@ -114,6 +145,14 @@ public:
     void releaseWindow() { destroy(); }
 
 protected:
+    // The text cursor of a label moves only once the label has had the focus or a click.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            textCursorMoved = true;
+        return QMessageBox::eventFilter(watched, event);
+    }
+
     bool event(QEvent* event) override
     {
         if (event->type() != QEvent::LayoutRequest)
@@ -176,6 +215,20 @@ private:
         }
     }
 
+    // A label lays its text out in a document of its own, a child of the label; the distance
+    // between the table's tab stops is set on it.
+    static QTextDocument* documentOf(QLabel& label) { return label.findChild<QTextDocument*>(); }
+
+    // A label's text is shaped into glyphs each time it is painted, unless its lines keep them: a
+    // third of the cost of painting the box, for a few kilobytes.
+    static void keepShapedText(QLabel& label)
+    {
+        const QTextDocument* document = documentOf(label);
+        for (QTextBlock block = document ? document->begin() : QTextBlock(); block.isValid();
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    }
+
     void laidOutWithChanged()
     {
         needsFit = true;
@@ -193,6 +246,15 @@ private:
         const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
         const int wrapWidth = std::min(screenWidth / 2, 500);
 
+        if (tableLabel) {
+            if (QTextDocument* document = documentOf(*tableLabel)) {
+                QTextOption option = document->defaultTextOption();
+                option.setTabStopDistance(columnWidth(table, tableLabel->font()));
+                document->setDefaultTextOption(option);
+            }
+            // Which also makes the label measure its text again.
+            tableLabel->setWordWrap(false);
+        }
         textLabel->setWordWrap(false);
         layout()->activate();
         int width = layout()->totalMinimumSize().width();
@@ -213,7 +275,9 @@ private:
 
     QLabel* textLabel = nullptr;
     QLabel* tableLabel = nullptr;
+    TextTable table;
     bool needsFit = false;
+    bool textCursorMoved = false;
     QMetaObject::Connection screenFollower;
 };
 

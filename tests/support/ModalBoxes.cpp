@@ -7,10 +7,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
-#include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace vorbelio::testing {
@@ -26,38 +25,54 @@ bool fitsInBox(const QLabel& label, const QMessageBox& box)
         && box.rect().contains(label.geometry());
 }
 
-// A cell's text as the label renders it, between asterisks when every letter of it is in italics.
-QString renderedCell(const QTextTableCell& cell)
-{
-    QString text;
-    bool italic = true;
-    for (auto frameIt = cell.begin(); !frameIt.atEnd(); ++frameIt) {
-        for (auto fragmentIt = frameIt.currentBlock().begin(); !fragmentIt.atEnd(); ++fragmentIt) {
-            text += fragmentIt.fragment().text();
-            italic = italic && fragmentIt.fragment().charFormat().fontItalic();
-        }
-    }
-    return italic && !text.isEmpty() ? QLatin1Char('*') + text + QLatin1Char('*') : text;
-}
-
-// The first table in a rich-text label, as its text lays it out.
-QList<QStringList> renderedTable(const QLabel& label)
-{
-    QTextDocument document;
-    document.setHtml(label.text());
+// The table in a rich-text label as the label lays it out in its own document: one line per
+// paragraph, cells apart by tabs; a cell all in italics is written between asterisks. Each cell's
+// left edge is recorded, to tell whether the columns line up.
+struct RenderedTable {
     QList<QStringList> rows;
-    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            for (int row = 0; row < table->rows(); ++row) {
-                QStringList cells;
-                for (int column = 0; column < table->columns(); ++column)
-                    cells << renderedCell(table->cellAt(row, column));
-                rows << cells;
+    bool columnsAligned = true;
+};
+
+RenderedTable renderedTable(const QLabel& label)
+{
+    RenderedTable table;
+    const auto* document = label.findChild<QTextDocument*>();
+    if (!document)
+        return table;
+    QList<qreal> columnLefts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QStringList cells{QString()};
+        QList<bool> italic{true};
+        QList<int> starts{0};
+        for (auto fragmentIt = block.begin(); !fragmentIt.atEnd(); ++fragmentIt) {
+            const QTextFragment fragment = fragmentIt.fragment();
+            const QString text = fragment.text();
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (text[at] == QLatin1Char('\t')) {
+                    cells << QString();
+                    italic << true;
+                    starts << fragment.position() - block.position() + static_cast<int>(at) + 1;
+                } else {
+                    cells.last() += text[at];
+                    italic.last() = italic.last() && fragment.charFormat().fontItalic();
+                }
             }
-            break;
         }
+        if (block.text().isEmpty())
+            continue;
+        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+            if (italic[cell] && !cells[cell].isEmpty())
+                cells[cell] = QLatin1Char('*') + cells[cell] + QLatin1Char('*');
+            const QTextLine line = block.layout()->lineForTextPosition(starts[cell]);
+            const qreal left = line.isValid() ? line.cursorToX(starts[cell]) : -1;
+            if (cell >= columnLefts.size())
+                columnLefts << left;
+            else if (!line.isValid() || qAbs(columnLefts[cell] - left) > 0.5)
+                table.columnsAligned = false;
+        }
+        table.rows << cells;
     }
-    return rows;
+    return table;
 }
 
 }  // namespace
@@ -77,7 +92,9 @@ SeenBox describe(QMessageBox& box)
         if (label->text() == box.text()) {
             seen.textFitsInBox = fitsInBox(*label, box);
         } else if (label->textFormat() == Qt::RichText && seen.table.isEmpty()) {
-            seen.table = renderedTable(*label);
+            const RenderedTable table = renderedTable(*label);
+            seen.table = table.rows;
+            seen.tableColumnsAligned = table.columnsAligned;
             tableFits = seen.table.isEmpty() || fitsInBox(*label, box);
         }
     }

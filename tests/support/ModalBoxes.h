@@ -25,9 +25,10 @@ struct SeenBox {
     // The text label's size hint fits inside the label as laid out in the box, and so does the
     // table's, if the box has one.
     bool textFitsInBox = false;
-    // The table shown below the text, row by row, as the box's table label renders it; a cell in
+    // The table shown below the text, row by row, as the box's table label lays it out; a cell in
     // italics is written between asterisks. Empty when the box shows no table.
     QList<QStringList> table;
+    bool tableColumnsAligned = false;  // every row's cells start at the same distances from its left
 };
 
 // What the box shows now.

@@ -236,6 +236,7 @@ void ExplanationsTest::eachButtonOpensItsOwnBox()
     QCOMPARE(seen[0].title, titleOf(entry));
     QCOMPARE(seen[0].text, entry == 6 ? PrepositionsParagraph : bodyOf(entry));
     QCOMPARE(seen[0].table, table);
+    QVERIFY(table.isEmpty() || seen[0].tableColumnsAligned);
     QCOMPARE(seen[0].buttonCount, 1);
     QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
     QCOMPARE(seen[0].modality, Qt::ApplicationModal);
@@ -387,12 +388,12 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied_data()
     QTest::newRow("Command8's text") << 7 << false << bodyOf(7);
     QStringList rows;
     for (const QStringList& row : PrepositionsTable)
-        rows << row.join(QLatin1Char('\n')).remove(QLatin1Char('*'));
-    QTest::newRow("Command7's table") << 6 << true << rows.join(QLatin1Char('\n')).trimmed();
+        rows << row.join(QLatin1Char('\t')).remove(QLatin1Char('*'));
+    QTest::newRow("Command7's table") << 6 << true << rows.join(QLatin1Char('\n'));
 }
 
 // Select all and copy in the text's label, or the table's, copies all of it as plain text: the
-// table one cell to a line, row by row.
+// table one row to a line, its cells apart by tabs.
 void ExplanationsTest::theTextCanBeSelectedAndCopied()
 {
     QFETCH(int, entry);
@@ -410,7 +411,7 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
         }
     });
     QCOMPARE(seen.size(), 1u);
-    QCOMPARE(QApplication::clipboard()->text().trimmed(), copied);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(ExplanationsTest)
