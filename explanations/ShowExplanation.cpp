@@ -3,6 +3,8 @@
 
 #include "platform/IdleWork.h"
 
+#include <utility>
+
 namespace vorbelio {
 
 namespace {
@@ -25,13 +27,22 @@ void ExplanationBoxes::prepareFrom(std::size_t entry)
 {
     if (entry >= boxes.size())
         return;
+    // The open box's own event loop would run the preparation between its showing and its paint.
+    if (boxOpen) {
+        preparationHeldAt = entry;
+        return;
+    }
     box(entry);
     runWhenIdle(owner, [this, entry] { prepareFrom(entry + 1); });
 }
 
 void ExplanationBoxes::show(std::size_t entry)
 {
+    boxOpen = true;
     box(entry).exec();
+    boxOpen = false;
+    if (const auto held = std::exchange(preparationHeldAt, std::nullopt))
+        runWhenIdle(owner, [this, from = *held] { prepareFrom(from); });
 }
 
 void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry)

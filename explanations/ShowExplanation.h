@@ -8,12 +8,14 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace vorbelio {
 
 // The explanation boxes of one window, one per entry of the table. Each is built and laid out once:
-// in idle time after the window's first paint, one box per turn of the event loop, or when its
-// button is first activated if that comes sooner. Afterwards a box is only shown.
+// in idle time after the window's first paint, one box per turn of the event loop and none while a
+// box is open, or when its button is first activated if that comes sooner. Afterwards a box is
+// only shown.
 class ExplanationBoxes {
 public:
     explicit ExplanationBoxes(TopLevelWindow& owner) : owner(owner) {}
@@ -28,6 +30,8 @@ private:
 
     TopLevelWindow& owner;
     std::array<std::unique_ptr<MessageBox>, ExplanationTable.size()> boxes;
+    bool boxOpen = false;
+    std::optional<std::size_t> preparationHeldAt;
 };
 
 // Shows the entry's body, and its table if it has one, in a modal box titled with its title, over
