@@ -10,6 +10,8 @@ namespace vorbelio {
 
 class TopLevelWindow;
 
+// What a box shows. The title and text are copied when the box is made; the table's cells are read
+// again whenever the box lays itself out, so they must outlive it (the program's are constants).
 struct MessageBoxContent {
     std::string_view title;
     std::string_view text;

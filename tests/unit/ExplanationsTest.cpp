@@ -356,7 +356,7 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
 }
 
 // With the application's font made much larger while the box is open, the box lays itself out
-// again: it grows, and its text and table still fit in it.
+// again: it grows, its text and table still fit in it, and the table's columns still line up.
 void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
 {
     QFETCH(int, entry);
@@ -364,18 +364,22 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
     QSize before;
     QSize after;
     bool fitsAfter = false;
+    bool alignedAfter = false;
     const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
         before = box.size();
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * 1.6);
         setApplicationFont(larger);
         fitsAfter = QTest::qWaitFor([&] { return testing::describe(box).textFitsInBox; }, 2000);
+        const SeenBox seenAfter = testing::describe(box);
+        alignedAfter = seenAfter.table.isEmpty() || seenAfter.tableColumnsAligned;
         after = box.size();
     });
     setApplicationFont(usual);
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(fitsAfter);
+    QVERIFY(alignedAfter);
     QVERIFY2(after.height() > before.height(),
              qPrintable(QStringLiteral("%1 px high before, %2 after").arg(before.height()).arg(after.height())));
 }
