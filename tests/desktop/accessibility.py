@@ -21,8 +21,8 @@ VERB_BODY = (
     "(dormire).I tempi possono essere semplici, formati da una sola parola (mangio), o composti, "
     "formati da un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
     "arrivato).L'ausiliare avere si usa con i verbi transitivi, mentre essere si usa nella forma "
-    "passiva, con i verbi riflessivi e, pur con diverse eccezioni (ho dormito), per la maggior "
-    "parte dei verbi intransitivi.")
+    "passiva, con i verbi riflessivi e, pur con numerose eccezioni (ho dormito, ho camminato), "
+    "per la maggior parte dei verbi intransitivi.")
 
 PREPOSITIONS_TITLE = "LA PREPOSIZIONI"
 PREPOSITIONS_OPENING = "Le preposizioni sono una parte del discorso invariabile"
