@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -77,16 +76,22 @@ qreal columnWidth(const TextTable& table, const QFont& font)
 // of the markup.
 QString tableAsPlainText(const TextTable& table)
 {
-    QStringList lines;
+    QString text;
     for (std::size_t row = 0; row < table.rows(); ++row) {
-        QStringList words;
+        if (row > 0)
+            text += QLatin1Char('\n');
+        QString line;
         for (std::size_t column = 0; column < table.columns; ++column) {
-            if (!table.cell(row, column).text.empty())
-                words << toQString(table.cell(row, column).text);
+            const std::string_view word = table.cell(row, column).text;
+            if (word.empty())
+                continue;
+            if (!line.isEmpty())
+                line += QLatin1Char(' ');
+            line += toQString(word);
         }
-        lines << words.join(QLatin1Char(' '));
+        text += line;
     }
-    return lines.join(QLatin1Char('\n'));
+    return text;
 }
 
 }  // namespace
