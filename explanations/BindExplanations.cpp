@@ -3,9 +3,12 @@
 
 #include "ExplanationTable.h"
 #include "ShowExplanation.h"
+#include "platform/IdleWork.h"
 #include "window/MainWindowForm.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 
 namespace vorbelio {
 
@@ -16,9 +19,16 @@ static_assert(std::ranges::all_of(ExplanationTable, [](const ExplanationEntry& e
 
 void bindExplanations(DiagramWindow& window)
 {
-    for (const ExplanationEntry& explanation : ExplanationTable)
-        window.button(explanation.button).onClick(
-            [&window, &explanation] { ShowExplanation(window.frame(), explanation); });
+    // The buttons' actions share the boxes, which go with the last of them, when the window does.
+    auto boxes = std::make_shared<ExplanationBoxes>(window.frame());
+    for (std::size_t entry = 0; entry < ExplanationTable.size(); ++entry) {
+        window.button(ExplanationTable[entry].button)
+            .onClick([boxes, entry] { boxes->show(entry); });
+    }
+    runAfterFirstPaint(window.frame(), [boxes = std::weak_ptr(boxes)] {
+        if (const auto prepared = boxes.lock())
+            prepared->prepareFrom(0);
+    });
 }
 
 }  // namespace vorbelio

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ArticulatedPrepositions.h"
+#include "core/TextTable.h"
+
 #include <array>
 #include <string_view>
 
 namespace vorbelio {
 
-// One explanation: the button that shows it, the box's title and the paragraph it shows.
+// One explanation: the button that shows it, the box's title, the paragraph it shows and, where the
+// paragraph refers to one, the table shown below it.
 struct ExplanationEntry {
     std::string_view button;
     std::string_view title;
     std::string_view body;
+    TextTable table = {};
 };
 
 // The nine explanations in button order: entry N belongs to CommandN. Titles are kept exactly as the
@@ -67,7 +72,8 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "determinativi, le preposizioni formano le preposizioni articolate (del, allo, dai, nella, "
      "sugli); quelle senza articolo si dicono semplici.Non tutte le combinazioni esistono: tra e "
      "fra non si uniscono mai all'articolo.Le forme sono riportate nella tabella seguente (le "
-     "forme in corsivo sono di uso raro)."},
+     "forme in corsivo sono di uso raro).",
+     ArticulatedPrepositions},
     {"Command8", "GLI AVVERBI",
      "Gli avverbi hanno la stessa funzione degli aggettivi, però non si riferiscono ai nomi: "
      "modificano soprattutto i verbi, ma anche aggettivi o altri avverbi (Es. corre VELOCEMENTE; "

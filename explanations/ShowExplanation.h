@@ -2,12 +2,40 @@
 #pragma once
 
 #include "ExplanationTable.h"
+#include "platform/MessageBox.h"
 #include "platform/TopLevelWindow.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
 
 namespace vorbelio {
 
-// Shows the entry's body in a modal box titled with its title, over the owner; returns once the
-// user dismisses the box.
+// The explanation boxes of one window, one per entry of the table. Each is built and laid out once:
+// in idle time after the window's first paint, one box per turn of the event loop and none while a
+// box is open, or when its button is first activated if that comes sooner. Afterwards a box is
+// only shown.
+class ExplanationBoxes {
+public:
+    explicit ExplanationBoxes(TopLevelWindow& owner) : owner(owner) {}
+
+    // Builds, in idle time, every box not yet built, starting with the entry given.
+    void prepareFrom(std::size_t entry);
+    // Shows the entry's box over the owner; returns once the user dismisses it.
+    void show(std::size_t entry);
+
+private:
+    MessageBox& box(std::size_t entry);
+
+    TopLevelWindow& owner;
+    std::array<std::unique_ptr<MessageBox>, ExplanationTable.size()> boxes;
+    bool boxOpen = false;
+    std::optional<std::size_t> preparationHeldAt;
+};
+
+// Shows the entry's body, and its table if it has one, in a modal box titled with its title, over
+// the owner, in a box built for this one showing; returns once the user dismisses the box.
 void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry);
 
 }  // namespace vorbelio

@@ -2,7 +2,6 @@
 #include "TopLevelWindow.h"
 
 #include "FittedPushButton.h"
-#include "MessageBox.h"
 #include "QtConversions.h"
 #include "QtCanvas.h"
 #include "TextFitting.h"
@@ -11,17 +10,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <utility>
 
 namespace vorbelio {
-
-namespace {
-constexpr std::chrono::milliseconds WarmUpDelay{50};
-}  // namespace
 
 class TopLevelWindow::Widget final : public QWidget {
 public:
@@ -42,20 +35,10 @@ protected:
         QPainter painter(this);
         QtCanvas canvas(painter, *this);
         paint(canvas);
-        // Once the window is on screen, one box is built and painted off screen and destroyed, so
-        // that the first real box finds the toolkit's font, glyph, icon and plugin caches warm:
-        // click to painted box went from 22.6 to 14.4 ms (median). It waits until the window has
-        // settled (activation, focus frame, hover), which it would otherwise hold back by about
-        // 8 ms; 50 ms is far less than anyone takes to reach for a button.
-        if (!boxesPrepared) {
-            boxesPrepared = true;
-            QTimer::singleShot(WarmUpDelay, this, [this] { prepareMessageBoxes(*this); });
-        }
     }
 
 private:
     std::function<void(Canvas&)> paint;
-    bool boxesPrepared = false;
 };
 
 TopLevelWindow::TopLevelWindow(TopLevelWindowDescription description)

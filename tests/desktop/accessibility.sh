@@ -36,7 +36,7 @@ start_program "$program"
 window=$(wait_for_window Vorbelio)
 
 # Debian's python3 has pyatspi; a python3 earlier on PATH (pyenv, a virtual environment) may not.
-/usr/bin/python3 "$source_dir/tests/desktop/accessibility.py" "$source_dir/explanations/ExplanationTable.h"
+/usr/bin/python3 "$source_dir/tests/desktop/accessibility.py"
 
 close_and_expect_clean_exit "$window"
 echo "PASS: closed with status 0"

@@ -7,11 +7,75 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace vorbelio::testing {
 
 namespace {
+
+bool fitsInBox(const QLabel& label, const QMessageBox& box)
+{
+    const QSize needed = label.hasHeightForWidth()
+        ? QSize(label.width(), label.heightForWidth(label.width()))
+        : label.sizeHint();
+    return label.isVisible() && needed.width() <= label.width() && needed.height() <= label.height()
+        && box.rect().contains(label.geometry());
+}
+
+// The table in a rich-text label as the label lays it out in its own document: one line per
+// paragraph, cells apart by tabs; a cell all in italics is written between asterisks. Each cell's
+// left edge is recorded, to tell whether the columns line up.
+struct RenderedTable {
+    QList<QStringList> rows;
+    bool columnsAligned = true;
+};
+
+RenderedTable renderedTable(const QLabel& label)
+{
+    RenderedTable table;
+    const auto* document = label.findChild<QTextDocument*>();
+    if (!document)
+        return table;
+    QList<qreal> columnLefts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QStringList cells{QString()};
+        QList<bool> italic{true};
+        QList<int> starts{0};
+        for (auto fragmentIt = block.begin(); !fragmentIt.atEnd(); ++fragmentIt) {
+            const QTextFragment fragment = fragmentIt.fragment();
+            const QString text = fragment.text();
+            for (qsizetype at = 0; at < text.size(); ++at) {
+                if (text[at] == QLatin1Char('\t')) {
+                    cells << QString();
+                    italic << true;
+                    starts << fragment.position() - block.position() + static_cast<int>(at) + 1;
+                } else {
+                    cells.last() += text[at];
+                    italic.last() = italic.last() && fragment.charFormat().fontItalic();
+                }
+            }
+        }
+        if (block.text().isEmpty())
+            continue;
+        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+            if (italic[cell] && !cells[cell].isEmpty())
+                cells[cell] = QLatin1Char('*') + cells[cell] + QLatin1Char('*');
+            const QTextLine line = block.layout()->lineForTextPosition(starts[cell]);
+            const qreal left = line.isValid() ? line.cursorToX(starts[cell]) : -1;
+            if (cell >= columnLefts.size())
+                columnLefts << left;
+            else if (!line.isValid() || qAbs(columnLefts[cell] - left) > 0.5)
+                table.columnsAligned = false;
+        }
+        table.rows << cells;
+    }
+    return table;
+}
+
+}  // namespace
 
 SeenBox describe(QMessageBox& box)
 {
@@ -22,18 +86,23 @@ SeenBox describe(QMessageBox& box)
     seen.icon = box.icon();
     seen.modality = box.windowModality();
     seen.okHasFocus = box.button(QMessageBox::Ok) && box.focusWidget() == box.button(QMessageBox::Ok);
+    bool tableFits = true;
     for (QLabel* label : box.findChildren<QLabel*>()) {
+        seen.textSelected = seen.textSelected || label->hasSelectedText();
         if (label->text() == box.text()) {
-            const QSize needed = label->hasHeightForWidth()
-                ? QSize(label->width(), label->heightForWidth(label->width()))
-                : label->sizeHint();
-            seen.textFitsInBox = label->isVisible() && needed.width() <= label->width()
-                && needed.height() <= label->height()
-                && box.rect().contains(label->geometry());
+            seen.textFitsInBox = fitsInBox(*label, box);
+        } else if (label->textFormat() == Qt::RichText && seen.table.isEmpty()) {
+            const RenderedTable table = renderedTable(*label);
+            seen.table = table.rows;
+            seen.tableColumnsAligned = table.columnsAligned;
+            tableFits = seen.table.isEmpty() || fitsInBox(*label, box);
         }
     }
+    seen.textFitsInBox = seen.textFitsInBox && tableFits;
     return seen;
 }
+
+namespace {
 
 void dismiss(QMessageBox& box, Dismissal dismissal)
 {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -19,9 +21,18 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::WindowModality modality = Qt::NonModal;
     bool okHasFocus = false;
-    // The text label's size hint fits inside the label as laid out in the box.
+    bool textSelected = false;  // some of the text or the table is selected as the box opens
+    // The text label's size hint fits inside the label as laid out in the box, and so does the
+    // table's, if the box has one.
     bool textFitsInBox = false;
+    // The table shown below the text, row by row, as the box's table label lays it out; a cell in
+    // italics is written between asterisks. Empty when the box shows no table.
+    QList<QStringList> table;
+    bool tableColumnsAligned = false;  // every row's cells start at the same distances from its left
 };
+
+// What the box shows now.
+SeenBox describe(QMessageBox& box);
 
 // Runs `open`, which is expected to open modal message boxes and block in them. Each box is recorded
 // once it is shown, handed to `whileOpen`, then dismissed the given way, with input sent through the

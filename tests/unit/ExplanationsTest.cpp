@@ -40,6 +40,39 @@ QString bodyOf(int entry)
     return toQString(ExplanationTable.at(static_cast<std::size_t>(entry)).body);
 }
 
+// QApplication tells its windows of a new font only once its own event loop has run, which a
+// test's main does not start; this tells them as it would.
+void setApplicationFont(const QFont& font)
+{
+    QApplication::setFont(font);
+    QEvent change(QEvent::ApplicationFontChange);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QCoreApplication::sendEvent(window, &change);
+}
+
+// Written out here rather than read from the table, so that a fault in the table shows.
+const QString PrepositionsParagraph = QStringLiteral(
+    "Le preposizioni sono una parte del discorso invariabile che serve a chiarire la natura di un "
+    "complemento o di una proposizione subordinata.Le preposizioni proprie sono di, a, da, in, con, "
+    "su, per, tra, fra (Es. Vado A Roma CON Luca).Anche alcuni avverbi, come sopra e sotto, possono "
+    "fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli determinativi, le "
+    "preposizioni formano le preposizioni articolate (del, allo, dai, nella, sugli); quelle senza "
+    "articolo si dicono semplici.Non tutte le combinazioni esistono: tra e fra non si uniscono mai "
+    "all'articolo.Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso "
+    "raro).");
+
+// The prepositions' table as the box shows it; forms in italics are between asterisks.
+const QList<QStringList> PrepositionsTable{
+    {"",    "il",    "lo",      "l'",      "la",      "i",     "gli",     "le"},
+    {"di",  "del",   "dello",   "dell'",   "della",   "dei",   "degli",   "delle"},
+    {"a",   "al",    "allo",    "all'",    "alla",    "ai",    "agli",    "alle"},
+    {"da",  "dal",   "dallo",   "dall'",   "dalla",   "dai",   "dagli",   "dalle"},
+    {"in",  "nel",   "nello",   "nell'",   "nella",   "nei",   "negli",   "nelle"},
+    {"con", "col",   "*collo*", "*coll'*", "*colla*", "coi",   "*cogli*", "*colle*"},
+    {"su",  "sul",   "sullo",   "sull'",   "sulla",   "sui",   "sugli",   "sulle"},
+    {"per", "*pel*", "*pello*", "*pell'*", "*pella*", "*pei*", "*pegli*", "*pelle*"},
+};
+
 }  // namespace
 
 class ExplanationsTest : public QObject {
@@ -59,8 +92,12 @@ private slots:
     void everyWayOfDismissingReturnsToTheWindow();
     void spaceRightAfterStartShowsTheNoun();
     void theWindowTakesNoInputWhileABoxIsOpen();
-    void theSameButtonTwiceShowsTheSameTextTwice();
-    void theLongestTextIsShownWhole();
+    void aBoxOpenedAgainLooksNew();
+    void theLongestBoxesAreShownWhole_data();
+    void theLongestBoxesAreShownWhole();
+    void anOpenBoxFollowsAChangeOfFont_data();
+    void anOpenBoxFollowsAChangeOfFont();
+    void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
 
 private:
@@ -166,19 +203,23 @@ void ExplanationsTest::eachButtonOpensItsOwnBox_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("bySpace");
+    QTest::addColumn<QList<QStringList>>("table");
     for (int entry = 0; entry < 9; ++entry) {
         const QByteArray name = QByteArrayLiteral("Command") + QByteArray::number(entry + 1);
-        QTest::newRow(name + " clicked") << entry << false;
-        QTest::newRow(name + " by Space") << entry << true;
+        const QList<QStringList> table = entry == 6 ? PrepositionsTable : QList<QStringList>{};
+        QTest::newRow(name + " clicked") << entry << false << table;
+        QTest::newRow(name + " by Space") << entry << true << table;
     }
 }
 
-// One application-modal box with the entry's title and text, a single button and no icon; once
-// it is dismissed the activated button has the focus again.
+// One application-modal box with the entry's title and text, the prepositions' table below the
+// text of theirs only, a single button and no icon; once it is dismissed the activated button has
+// the focus again.
 void ExplanationsTest::eachButtonOpensItsOwnBox()
 {
     QFETCH(int, entry);
     QFETCH(bool, bySpace);
+    QFETCH(QList<QStringList>, table);
     QPushButton* pushButton = button(entry);
     QVERIFY(pushButton);
 
@@ -193,7 +234,9 @@ void ExplanationsTest::eachButtonOpensItsOwnBox()
 
     QCOMPARE(seen.size(), 1u);
     QCOMPARE(seen[0].title, titleOf(entry));
-    QCOMPARE(seen[0].text, bodyOf(entry));
+    QCOMPARE(seen[0].text, entry == 6 ? PrepositionsParagraph : bodyOf(entry));
+    QCOMPARE(seen[0].table, table);
+    QVERIFY(table.isEmpty() || seen[0].tableColumnsAligned);
     QCOMPARE(seen[0].buttonCount, 1);
     QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
     QCOMPARE(seen[0].modality, Qt::ApplicationModal);
@@ -246,33 +289,125 @@ void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
     QTRY_COMPARE(QApplication::focusWidget(), button(4));
 }
 
-void ExplanationsTest::theSameButtonTwiceShowsTheSameTextTwice()
+// Whatever the user did in a box last time, selecting text, moving the focus into it or moving the
+// box itself, it opens again as a new box would: OK focused, nothing selected, centred on the
+// window, with its own entry's text whatever box was open before it.
+void ExplanationsTest::aBoxOpenedAgainLooksNew()
 {
-    const auto first = runWithModalBoxes([&] { clickOn(2); });
-    const auto second = runWithModalBoxes([&] { clickOn(2); });
-    QCOMPARE(first.size(), 1u);
-    QCOMPARE(second.size(), 1u);
-    QCOMPARE(second[0].text, first[0].text);
-    QCOMPARE(second[0].title, QStringLiteral("L' AGGETTIVO"));
+    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QMessageBox& box) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                label->setFocus();
+                QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            }
+        }
+        box.move(box.pos() + QPoint(-40, 30));
+    });
+    const auto between = runWithModalBoxes([&] { clickOn(4); });
+    window().move(window().pos() + QPoint(20, 10));
+    QPoint boxCentre;
+    const auto again = runWithModalBoxes([&] { clickOn(6); }, Dismissal::ClickOk,
+                                         [&](QMessageBox& box) { boxCentre = box.geometry().center(); });
+
+    QCOMPARE(used.size(), 1u);
+    QVERIFY(!used[0].textSelected);
+    QCOMPARE(between.size(), 1u);
+    QCOMPARE(between[0].title, titleOf(4));
+    QCOMPARE(between[0].text, bodyOf(4));
+    QCOMPARE(again.size(), 1u);
+    QCOMPARE(again[0].title, titleOf(6));
+    QCOMPARE(again[0].text, PrepositionsParagraph);
+    QCOMPARE(again[0].table, PrepositionsTable);
+    QVERIFY(again[0].okHasFocus);
+    QVERIFY(!again[0].textSelected);
+    QCOMPARE(again[0].modality, Qt::ApplicationModal);
+    QVERIFY2((boxCentre - window().geometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                            .arg(boxCentre.x()).arg(boxCentre.y())
+                            .arg(window().geometry().center().x()).arg(window().geometry().center().y())));
+    QTRY_COMPARE(QApplication::focusWidget(), button(6));
 }
 
-// The verb's 911 characters are wrapped by the box and fit in it whole on a 1024 x 768 screen.
-void ExplanationsTest::theLongestTextIsShownWhole()
+void ExplanationsTest::theLongestBoxesAreShownWhole_data()
 {
+    QTest::addColumn<int>("entry");
+    QTest::newRow("Command5, the longest text") << 4;
+    QTest::newRow("Command7, text and table") << 6;
+}
+
+// The verb's 911 characters, and the prepositions' text with their table, fit in their boxes whole
+// on a 1024 x 768 screen.
+void ExplanationsTest::theLongestBoxesAreShownWhole()
+{
+    QFETCH(int, entry);
     QRect boxGeometry;
-    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk,
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk,
                                         [&](QMessageBox& box) { boxGeometry = box.frameGeometry(); });
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
 }
 
+void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("Command5, the longest text") << 4;
+    QTest::newRow("Command7, text and table") << 6;
+}
+
+// With the application's font made much larger while the box is open, the box lays itself out
+// again: it grows, its text and table still fit in it, and the table's columns still line up.
+void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
+{
+    QFETCH(int, entry);
+    const QFont usual = QApplication::font();
+    QSize before;
+    QSize after;
+    bool fitsAfter = false;
+    bool alignedAfter = false;
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+        before = box.size();
+        QFont larger = usual;
+        larger.setPointSizeF(usual.pointSizeF() * 1.6);
+        setApplicationFont(larger);
+        fitsAfter = QTest::qWaitFor([&] { return testing::describe(box).textFitsInBox; }, 2000);
+        const SeenBox seenAfter = testing::describe(box);
+        alignedAfter = seenAfter.table.isEmpty() || seenAfter.tableColumnsAligned;
+        after = box.size();
+    });
+    setApplicationFont(usual);
+    QCOMPARE(seen.size(), 1u);
+    QVERIFY(seen[0].textFitsInBox);
+    QVERIFY(fitsAfter);
+    QVERIFY(alignedAfter);
+    QVERIFY2(after.height() > before.height(),
+             qPrintable(QStringLiteral("%1 px high before, %2 after").arg(before.height()).arg(after.height())));
+}
+
+void ExplanationsTest::theTextCanBeSelectedAndCopied_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Command8's text") << 7 << false << bodyOf(7);
+    QStringList rows;
+    for (const QStringList& row : PrepositionsTable)
+        rows << row.join(QLatin1Char('\t')).remove(QLatin1Char('*'));
+    QTest::newRow("Command7's table") << 6 << true << rows.join(QLatin1Char('\n'));
+}
+
+// Select all and copy in the text's label, or the table's, copies all of it as plain text: the
+// table one row to a line, its cells apart by tabs.
 void ExplanationsTest::theTextCanBeSelectedAndCopied()
 {
+    QFETCH(int, entry);
+    QFETCH(bool, table);
+    QFETCH(QString, copied);
     QApplication::clipboard()->clear();
-    const auto seen = runWithModalBoxes([&] { clickOn(7); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
-            if (label->text() == box.text()) {
+            const bool isText = label->text() == box.text();
+            if (label->isVisible() && !label->text().isEmpty() && isText != table) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -280,7 +415,7 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
         }
     });
     QCOMPARE(seen.size(), 1u);
-    QCOMPARE(QApplication::clipboard()->text(), bodyOf(7));
+    QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(ExplanationsTest)
