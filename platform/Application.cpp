@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +29,16 @@ namespace {
 std::string_view commandName;
 int realStandardError = STDERR_FILENO;
 
+// Qt's Wayland plugin reads the connection on a thread of its own, so a lost display may be
+// reported from two threads at once. The first to get here says the line and ends the program; any
+// other waits for that end rather than saying it again or cutting the line short.
 [[noreturn]] void endWithLine(int descriptor, std::string_view reason)
 {
+    static std::atomic_flag ending;
+    if (ending.test_and_set()) {
+        for (;;)
+            pause();
+    }
     std::string line(commandName);
     line.append(": ").append(reason).push_back('\n');
     [[maybe_unused]] const auto written = write(descriptor, line.data(), line.size());
