@@ -73,11 +73,22 @@ void ShowAndDismissExplanation(benchmark::State& state)
     DismissOncePainted dismisser;
     qApp->installEventFilter(&dismisser);
     const ExplanationEntry& verb = ExplanationTable[4];  // the longest text
-    for (auto _ : state)
-        ShowExplanation(window.frame(), verb);
+    const bool prepared = state.range(0) != 0;
+    ExplanationBoxes boxes(window.frame());
+    if (prepared)
+        boxes.prepareFrom(4);
+    for (auto _ : state) {
+        if (prepared) {
+            ShowExplanation(boxes, verb);
+        } else {
+            ExplanationBoxes fresh(window.frame());
+            ShowExplanation(fresh, verb);
+        }
+    }
     qApp->removeEventFilter(&dismisser);
 }
-BENCHMARK(ShowAndDismissExplanation)->Unit(benchmark::kMillisecond);
+// 0: a box built, laid out and shown at each click; 1: a box prepared beforehand and only shown.
+BENCHMARK(ShowAndDismissExplanation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

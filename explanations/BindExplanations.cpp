@@ -7,7 +7,6 @@
 #include "window/MainWindowForm.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 
 namespace vorbelio {
@@ -21,10 +20,10 @@ void bindExplanations(DiagramWindow& window)
 {
     // The buttons' actions share the boxes, which go with the last of them, when the window does.
     auto boxes = std::make_shared<ExplanationBoxes>(window.frame());
-    for (std::size_t entry = 0; entry < ExplanationTable.size(); ++entry) {
-        window.button(ExplanationTable[entry].button)
-            .onClick([boxes, entry] { boxes->show(entry); });
-    }
+    for (const ExplanationEntry& explanation : ExplanationTable)
+        window.button(explanation.button).onClick([boxes, &explanation] {
+            ShowExplanation(*boxes, explanation);
+        });
     runAfterFirstPaint(window.frame(), [boxes = std::weak_ptr(boxes)] {
         if (const auto prepared = boxes.lock())
             prepared->prepareFrom(0);

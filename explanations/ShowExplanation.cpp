@@ -36,18 +36,18 @@ void ExplanationBoxes::prepareFrom(std::size_t entry)
     runWhenIdle(owner, [this, entry] { prepareFrom(entry + 1); });
 }
 
-void ExplanationBoxes::show(std::size_t entry)
+void ExplanationBoxes::show(const ExplanationEntry& entry)
 {
     boxOpen = true;
-    box(entry).exec();
+    box(static_cast<std::size_t>(&entry - ExplanationTable.data())).exec();
     boxOpen = false;
     if (const auto held = std::exchange(preparationHeldAt, std::nullopt))
         runWhenIdle(owner, [this, from = *held] { prepareFrom(from); });
 }
 
-void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry)
+void ShowExplanation(ExplanationBoxes& boxes, const ExplanationEntry& entry)
 {
-    MessageBox(owner, contentOf(entry)).exec();
+    boxes.show(entry);
 }
 
 }  // namespace vorbelio

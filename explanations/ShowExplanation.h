@@ -22,8 +22,9 @@ public:
 
     // Builds, in idle time, every box not yet built, starting with the entry given.
     void prepareFrom(std::size_t entry);
-    // Shows the entry's box over the owner; returns once the user dismisses it.
-    void show(std::size_t entry);
+    // Shows the box of an entry of ExplanationTable over the owner; returns once the user
+    // dismisses it.
+    void show(const ExplanationEntry& entry);
 
 private:
     MessageBox& box(std::size_t entry);
@@ -34,8 +35,8 @@ private:
     std::optional<std::size_t> preparationHeldAt;
 };
 
-// Shows the entry's body, and its table if it has one, in a modal box titled with its title, over
-// the owner, in a box built for this one showing; returns once the user dismisses the box.
-void ShowExplanation(TopLevelWindow& owner, const ExplanationEntry& entry);
+// Shows the body of an entry of ExplanationTable, and its table if it has one, in a modal box
+// titled with its title; returns once the user dismisses the box.
+void ShowExplanation(ExplanationBoxes& boxes, const ExplanationEntry& entry);
 
 }  // namespace vorbelio
