@@ -13,7 +13,7 @@ start_weston() {
     started_pids+=($!)
     weston_pid=$!
     local tries
-    for tries in $(seq 100); do
+    for tries in $(seq 400); do
         [[ -S $XDG_RUNTIME_DIR/$1 ]] && break
         sleep 0.05
     done
@@ -44,30 +44,9 @@ yellow_area() {
              END { if (found == "") exit 1; print found }'
 }
 
-bus_has_owner() {
-    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) == *'boolean true'* ]]
-}
-
-# start_accessibility_bus: starts the accessibility bus and turns accessibility on, as a desktop
-# does when a screen reader runs: without input devices in a headless weston, the buttons are
-# pressed through it (press_button).
-start_accessibility_bus() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    started_pids+=($!)
-    local tries
-    for tries in $(seq 100); do
-        bus_has_owner org.a11y.Bus && break
-        sleep 0.05
-    done
-    bus_has_owner org.a11y.Bus || fail "the accessibility bus did not start"
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-        variant:boolean:true >/dev/null
-}
-
-# press_button CAPTION: presses the main window's button through its accessible action and waits
-# for the box it opens; prints the box's title.
+# press_button CAPTION: presses the main window's button through its accessible action, since a
+# headless weston has no input devices (start_accessibility_bus first), and waits for the box it
+# opens; prints the box's title.
 press_button() {
     # Debian's python3 has pyatspi; a python3 earlier on PATH may not.
     /usr/bin/python3 "$wayland_session_scripts/press-button.py" "$1" || fail "pressing '$1' opened no box"

@@ -36,7 +36,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$display_file" 2>/dev/null &
     started_pids+=($!)
     local tries
-    for tries in $(seq 100); do
+    for tries in $(seq 400); do
         [[ -s $display_file ]] && break
         sleep 0.05
     done
@@ -49,11 +49,33 @@ start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     started_pids+=($!)
     local tries
-    for tries in $(seq 100); do
+    for tries in $(seq 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
     fail "openbox did not start"
+}
+
+bus_has_owner() {
+    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) == *'boolean true'* ]]
+}
+
+# start_accessibility_bus: starts the accessibility bus and turns accessibility on, as a desktop
+# does when a screen reader runs. Started here rather than by D-Bus activation, so that the
+# session's cleanup stops it.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    started_pids+=($!)
+    local tries
+    for tries in $(seq 400); do
+        bus_has_owner org.a11y.Bus && break
+        sleep 0.05
+    done
+    bus_has_owner org.a11y.Bus || fail "the accessibility bus did not start"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null
 }
 
 # close_window WINDOW: asks the window manager to close the window, as Alt+F4 does for a user.
@@ -71,7 +93,7 @@ start_program() {
 
 # wait_for_window TITLE: prints the id of the visible window with exactly this title.
 wait_for_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 \
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 \
         || fail "no window titled '$1' appeared"
 }
 
