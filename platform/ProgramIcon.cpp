@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramIcon.h"
 
-#include "resources/icon/vorbelio-16.xpm"
-#include "resources/icon/vorbelio-32-mono.xpm"
-#include "resources/icon/vorbelio-32.xpm"
+#include "ProgramIconPixels.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace vorbelio {
+
+namespace {
+
+// The image shares the pixels compiled into the program; the pixmap makes its own copy in the
+// screen's format, so nothing is parsed or decoded at start-up.
+QPixmap pixmapOf(const iconImages::IconImage& image)
+{
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb), image.width,
+                                     image.height, image.width * sizeof *image.argb,
+                                     QImage::Format_ARGB32));
+}
+
+}  // namespace
 
 // The sixteen-colour images at the sizes title bars and task switchers ask for. The two-colour
 // image is the icon's look where colour is not wanted: Qt draws a disabled icon from it rather than
@@ -16,9 +28,9 @@ namespace vorbelio {
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap(vorbelio_16));
-    icon.addPixmap(QPixmap(vorbelio_32));
-    icon.addPixmap(QPixmap(vorbelio_32_mono), QIcon::Disabled);
+    icon.addPixmap(pixmapOf(iconImages::colour16));
+    icon.addPixmap(pixmapOf(iconImages::colour32));
+    icon.addPixmap(pixmapOf(iconImages::twoColour32), QIcon::Disabled);
     return icon;
 }
 
