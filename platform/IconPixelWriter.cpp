@@ -27,10 +27,15 @@
 
 namespace {
 
+// Qt wants each row of an image it is handed to start on a four-byte boundary.
+constexpr int RowAlignment = 4;
+
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> argb;  // 0xAARRGGBB, rows top to bottom
+    int bytesPerLine = 0;
+    std::vector<std::uint32_t> palette;  // 0xAARRGGBB, in the order the XPM defines its colours
+    std::vector<int> indices;            // one palette index per pixel, rows padded with zeros
 };
 
 [[noreturn]] void fail(const std::string& line, const std::string& reason)
@@ -60,10 +65,13 @@ DecodedImage decode(std::span<const char* const> xpm)
     if (!(header >> image.width >> image.height >> colourCount >> charsPerPixel) || image.width <= 0
         || image.height <= 0 || colourCount <= 0 || charsPerPixel <= 0)
         fail(xpm[0], "header is not \"width height colours chars-per-pixel\"");
+    if (colourCount > 256)
+        fail(xpm[0], "image has more colours than a byte can index");
     if (xpm.size() != static_cast<std::size_t>(1 + colourCount + image.height))
         fail(xpm[0], "image does not have one line per colour and per row");
+    image.bytesPerLine = (image.width + RowAlignment - 1) / RowAlignment * RowAlignment;
 
-    std::map<std::string, std::uint32_t> palette;
+    std::map<std::string, int> indexOfKey;
     for (int index = 1; index <= colourCount; ++index) {
         const std::string line = xpm[index];
         if (line.size() <= static_cast<std::size_t>(charsPerPixel))
@@ -74,8 +82,9 @@ DecodedImage decode(std::span<const char* const> xpm)
         std::string extra;
         if (!(rest >> key >> value) || key != "c" || rest >> extra)
             fail(line, "colour line is not \"c #RRGGBB\" or \"c None\"");
-        if (!palette.emplace(line.substr(0, charsPerPixel), colourOf(line, value)).second)
+        if (!indexOfKey.emplace(line.substr(0, charsPerPixel), index - 1).second)
             fail(line, "pixel key is defined twice");
+        image.palette.push_back(colourOf(line, value));
     }
 
     for (int row = 0; row < image.height; ++row) {
@@ -83,30 +92,35 @@ DecodedImage decode(std::span<const char* const> xpm)
         if (line.size() != static_cast<std::size_t>(image.width * charsPerPixel))
             fail(line, "row does not hold width pixels");
         for (std::size_t at = 0; at < line.size(); at += charsPerPixel) {
-            const auto colour = palette.find(line.substr(at, charsPerPixel));
-            if (colour == palette.end())
+            const auto index = indexOfKey.find(line.substr(at, charsPerPixel));
+            if (index == indexOfKey.end())
                 fail(line, "pixel key has no colour");
-            image.argb.push_back(colour->second);
+            image.indices.push_back(index->second);
         }
+        image.indices.resize(image.indices.size() + image.bytesPerLine - image.width);
     }
     return image;
 }
 
 void write(std::ostream& out, const std::string& name, const DecodedImage& image)
 {
-    out << "\ninline constexpr std::uint32_t " << name << "Pixels[" << image.width << " * "
-        << image.height << "] = {\n";
+    out << "\ninline constexpr std::uint32_t " << name << "Palette[] = {";
     char hex[16];
+    for (const std::uint32_t colour : image.palette) {
+        std::snprintf(hex, sizeof hex, " 0x%08X,", colour);
+        out << hex;
+    }
+    out << " };\nalignas(" << RowAlignment << ") inline constexpr std::uint8_t " << name
+        << "Indices[] = {\n";
     for (int row = 0; row < image.height; ++row) {
         out << "   ";
-        for (int column = 0; column < image.width; ++column) {
-            std::snprintf(hex, sizeof hex, " 0x%08X,", image.argb[row * image.width + column]);
-            out << hex;
-        }
+        for (int column = 0; column < image.bytesPerLine; ++column)
+            out << ' ' << image.indices[row * image.bytesPerLine + column] << ',';
         out << '\n';
     }
     out << "};\ninline constexpr IconImage " << name << "{" << image.width << ", " << image.height
-        << ", " << name << "Pixels};\n";
+        << ", " << image.bytesPerLine << ", " << name << "Indices, " << name << "Palette, "
+        << image.palette.size() << "};\n";
 }
 
 }  // namespace
@@ -121,9 +135,11 @@ int main(int argc, char* argv[])
         std::ostringstream out;
         out << "// Written by IconPixelWriter from resources/icon/*.xpm at build time.\n"
                "#pragma once\n\n#include <cstdint>\n\nnamespace vorbelio::iconImages {\n\n"
-               "// One image of the icon: width x height pixels, ARGB32 (0xAARRGGBB), rows top to "
-               "bottom.\nstruct IconImage {\n    int width;\n    int height;\n"
-               "    const std::uint32_t* argb;\n};\n";
+               "// One image of the icon: rows of palette indices, top to bottom, each row padded "
+               "to\n// bytesPerLine; the palette holds ARGB32 colours (0xAARRGGBB).\n"
+               "struct IconImage {\n    int width;\n    int height;\n    int bytesPerLine;\n"
+               "    const std::uint8_t* indices;\n    const std::uint32_t* palette;\n"
+               "    int colourCount;\n};\n";
         write(out, "colour16", decode(vorbelio_16));
         write(out, "colour32", decode(vorbelio_32));
         write(out, "twoColour32", decode(vorbelio_32_mono));

@@ -11,13 +11,19 @@ namespace vorbelio {
 
 namespace {
 
-// The image shares the pixels compiled into the program; the pixmap makes its own copy in the
-// screen's format, so nothing is parsed or decoded at start-up.
+// The image is laid over the palette indices compiled into the program, as Qt's XPM reader would
+// have laid them out; the pixmap makes its own copy in the screen's format. Indices take a quarter
+// of the program's memory that ready ARGB32 pixels would. The colours go in one at a time: copying
+// the palette into a list would inline an unfortified memcpy into the program, which the release
+// build's hardening check rejects.
 QPixmap pixmapOf(const iconImages::IconImage& image)
 {
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb), image.width,
-                                     image.height, image.width * sizeof *image.argb,
-                                     QImage::Format_ARGB32));
+    QImage indexed(image.indices, image.width, image.height, image.bytesPerLine,
+                   QImage::Format_Indexed8);
+    indexed.setColorCount(image.colourCount);
+    for (int index = 0; index < image.colourCount; ++index)
+        indexed.setColor(index, image.palette[index]);
+    return QPixmap::fromImage(indexed);
 }
 
 }  // namespace
