@@ -4,10 +4,14 @@
 // within its palette. Pixels are either opaque or fully transparent, as in a classic icon's mask.
 
 #include "platform/ProgramIcon.h"
+#include "resources/icon/vorbelio-16.xpm"
+#include "resources/icon/vorbelio-32-mono.xpm"
+#include "resources/icon/vorbelio-32.xpm"
 
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <QTest>
 
@@ -30,6 +34,8 @@ private slots:
     void windowManagersAreOfferedTheColourImages();
     void imageHasItsSizeAndPalette_data();
     void imageHasItsSizeAndPalette();
+    void imageIsItsXpmAsQtReadsIt_data();
+    void imageIsItsXpmAsQtReadsIt();
 };
 
 // The icon is built before the window's first paint; going through Qt's image reader would load
@@ -85,6 +91,40 @@ void IconTest::imageHasItsSizeAndPalette()
     // At least two colours, or the image would show nothing but a blot.
     QVERIFY2(colours.size() >= 2 && colours.size() <= colourLimit,
              qPrintable(QString("%1 colours").arg(colours.size())));
+}
+
+// The program takes the icon's pixels from its XPM images at build time; each must come out as Qt's
+// own XPM reader gives it, every pixel, transparent ones included.
+void IconTest::imageIsItsXpmAsQtReadsIt_data()
+{
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QImage>("readByQt");
+
+    QTest::newRow("vorbelio-16.xpm") << QIcon::Normal << 16 << QPixmap(vorbelio_16).toImage();
+    QTest::newRow("vorbelio-32.xpm") << QIcon::Normal << 32 << QPixmap(vorbelio_32).toImage();
+    QTest::newRow("vorbelio-32-mono.xpm")
+        << QIcon::Disabled << 32 << QPixmap(vorbelio_32_mono).toImage();
+}
+
+void IconTest::imageIsItsXpmAsQtReadsIt()
+{
+    QFETCH(QIcon::Mode, mode);
+    QFETCH(int, size);
+    QFETCH(QImage, readByQt);
+
+    const QImage image = vorbelio::programIcon().pixmap(QSize(size, size), 1.0, mode).toImage();
+    QCOMPARE(image.size(), readByQt.size());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY2(image.pixel(x, y) == readByQt.pixel(x, y),
+                     qPrintable(QString("pixel %1,%2 is #%3, Qt reads #%4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(image.pixel(x, y), 8, 16, QChar('0'))
+                                    .arg(readByQt.pixel(x, y), 8, 16, QChar('0'))));
+        }
+    }
 }
 
 QTEST_MAIN(IconTest)
