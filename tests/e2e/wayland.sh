@@ -34,30 +34,9 @@ done
     || fail "no window of at least 993x409 appeared; the largest yellow area is ${width}x${height}"
 
 # The points tests/e2e/window.sh samples under X11, moved to where weston placed the window.
-expect_pixel() {
-    local x=$1 y=$2 expected=$3 actual
-    actual=$(pixel_at "$session_dir/shot.png" $((left + x)) $((top + y)))
-    [[ $actual =~ $expected ]] || fail "pixel $x,$y of the window is $actual, expected $expected"
-}
-dark='^[0-5]?[0-9],[0-5]?[0-9],[0-5]?[0-9]$'
-face='^2[0-9][0-9],2[0-9][0-9],2[0-9][0-9]$'
-expect_pixel 5 5 '^255,255,0$'
-expect_pixel 600 60 '^255,255,0$'
-expect_pixel 992 408 '^255,255,0$'
-expect_pixel 264 350 "$dark"
-expect_pixel 128 292 "$dark"
-expect_pixel 624 264 "$dark"
-expect_pixel 30 150 "$face"
-expect_pixel 905 141 "$face"
-expect_pixel 240 373 "$face"
-red_in() {
-    convert "$session_dir/shot.png" -crop "$1" -fx 'r>0.6 && g<0.45 && b<0.45 ? 1 : 0' \
-        -format '%[fx:mean>0]' info:
-}
-[[ $(red_in 137x25+$((left + 200))+$((top + 280))) == 1 ]] || fail "no red text in Label1's box"
-[[ $(red_in 153x33+$((left + 656))+$((top + 248))) == 1 ]] || fail "no red text in Label2's box"
+expect_whole_diagram "$session_dir/shot.png" "$left" "$top"
 # Qt draws the title bar itself under weston, with the window's icon at its left end.
-[[ $(red_in 40x30+"$left"+$((top - 30))) == 1 ]] || fail "no icon with its red ovals in the title bar"
+[[ $(red_in "$session_dir/shot.png" 40x30+"$left"+$((top - 30))) == 1 ]] || fail "no icon with its red ovals in the title bar"
 
 protocol=$(grep '^\[' "$session_dir/program.stderr")
 main=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("Vorbelio")$/\1/p' <<<"$protocol" | head -n 1)

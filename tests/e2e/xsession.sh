@@ -131,6 +131,37 @@ close_and_expect_clean_exit() {
         || fail "the program wrote to its standard error: $(<"$session_dir/program.stderr")"
 }
 
+# expect_whole_diagram IMAGE [LEFT TOP]: checks, in a picture of the window whose client area starts
+# at LEFT,TOP (0,0 unless given), the diagram at 96 dpi: background at three far points, Line5 and
+# each oval's leftmost point dark, the faces of the buttons at the diagram's far corners, and red
+# text in each label's box.
+expect_whole_diagram() {
+    local image=$1 left=${2:-0} top=${3:-0}
+    local dark='^[0-5]?[0-9],[0-5]?[0-9],[0-5]?[0-9]$' face='^2[0-9][0-9],2[0-9][0-9],2[0-9][0-9]$'
+    local x y expected actual
+    while read -r x y expected; do
+        actual=$(pixel_at "$image" $((left + x)) $((top + y)))
+        [[ $actual =~ $expected ]] || fail "pixel $x,$y of the window is $actual, expected $expected"
+    done <<EOF_POINTS
+5 5 ^255,255,0\$
+600 60 ^255,255,0\$
+992 408 ^255,255,0\$
+264 350 $dark
+128 292 $dark
+624 264 $dark
+30 150 $face
+905 141 $face
+240 373 $face
+EOF_POINTS
+    [[ $(red_in "$image" 137x25+$((left + 200))+$((top + 280))) == 1 ]] || fail "no red text in Label1's box"
+    [[ $(red_in "$image" 153x33+$((left + 656))+$((top + 248))) == 1 ]] || fail "no red text in Label2's box"
+}
+
+# red_in IMAGE GEOMETRY: prints 1 if the part of the image has any red pixel, else 0.
+red_in() {
+    convert "$1" -crop "$2" -fx 'r>0.6 && g<0.45 && b<0.45 ? 1 : 0' -format '%[fx:mean>0]' info:
+}
+
 # pixel_at IMAGE X Y: prints the pixel's colour as "r,g,b" (0-255).
 pixel_at() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

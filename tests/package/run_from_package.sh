@@ -24,8 +24,7 @@ for tries in $(seq 100); do
     sleep 0.05
 done
 [[ $(pixel_at "$session_dir/shot.png" 5 5) == 255,255,0 ]] || fail "the window was never painted yellow"
-line5=$(pixel_at "$session_dir/shot.png" 264 350)
-[[ $line5 =~ ^[0-5]?[0-9],[0-5]?[0-9],[0-5]?[0-9]$ ]] || fail "Line5 at 264,350 is $line5, not dark"
+expect_whole_diagram "$session_dir/shot.png"
 
 xdotool mousemove --window "$window" 56 164 click 1
 box=$(wait_for_window "IL NOME")
