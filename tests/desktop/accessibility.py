@@ -5,10 +5,15 @@
 # the text where there is one, and its OK button. The expected texts are written out here, not read
 # from the program's sources, so that a fault in those shows. Run with Debian's python3, which has
 # pyatspi. Usage: accessibility.py
+import os
 import sys
-import time
 
 import pyatspi
+
+# The shared helpers are imported from the source tree, which must stay free of compiled files.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from screen_reader import BOX_ROLES, descendants, fail, open_box, press, program_window, wait_for  # noqa: E402
 
 VERB_TITLE = "IL VERBO"
 VERB_BODY = (
@@ -41,41 +46,7 @@ CAPTIONS = ["Nome", "Articolo", "Aggettivo", "Pronome", "Verbo",
             "Interiezione", "Preposizione", "Avverbio", "Congiunzione"]
 
 
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"{what} did not appear within {seconds} s")
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def press(accessible):
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail(f"'{accessible.name}' offers no Press action, only {names}")
-    action.doAction(names.index("Press"))
-
-
-desktop = pyatspi.Registry.getDesktop(0)
-application = wait_for("the application 'Vorbelio' on the accessibility bus",
-                       lambda: next((a for a in desktop if a is not None and a.name == "Vorbelio"), None))
-window = wait_for("the window 'Vorbelio'",
-                  lambda: next((c for c in application if c is not None and c.name == "Vorbelio"), None))
+application, window = program_window()
 
 if window.getRole() != pyatspi.ROLE_FRAME:
     fail(f"the main window is presented as {window.getRoleName()!r}, not as a frame")
@@ -88,14 +59,9 @@ buttons = {b.name: b for b in descendants(window) if b.getRole() == pyatspi.ROLE
 if sorted(buttons) != sorted(CAPTIONS):
     fail(f"the window's push buttons are {sorted(buttons)}, not the nine parts of speech")
 
-BOX_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-
-
-def open_box(caption, title):
+def open_titled_box(caption, title):
     """Presses the button and returns the box it opens and the texts of its labels, in order."""
-    press(buttons[caption])
-    box = wait_for(f"a message box after pressing '{caption}'",
-                   lambda: next((c for c in application if c is not None and c.getRole() in BOX_ROLES), None))
+    box = open_box(application, buttons[caption])
     if box.name != title:
         fail(f"the box is titled {box.name!r}, not {title!r}")
     return box, [c.name for c in descendants(box) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
@@ -110,14 +76,14 @@ def dismiss(box):
              lambda: all(c is None or c.getRole() not in BOX_ROLES for c in application) or None)
 
 
-box, texts = open_box("Verbo", VERB_TITLE)
+box, texts = open_titled_box("Verbo", VERB_TITLE)
 if VERB_BODY not in texts:
     shown = max(texts, key=len, default="")
     fail(f"the box does not read out the explanation of the verb ({len(VERB_BODY)} characters); "
          f"its longest text has {len(shown)}: {shown[:60]!r}...{shown[-45:]!r}")
 dismiss(box)
 
-box, texts = open_box("Preposizione", PREPOSITIONS_TITLE)
+box, texts = open_titled_box("Preposizione", PREPOSITIONS_TITLE)
 paragraph = next((i for i, text in enumerate(texts) if text.startswith(PREPOSITIONS_OPENING)), None)
 if paragraph is None:
     fail(f"the prepositions' box does not read out its explanation; it reads {texts!r}")
