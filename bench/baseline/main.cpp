@@ -2,16 +2,15 @@
 // The yardstick for the program's speed: the same diagram, buttons and boxes written the plain way
 // a Qt Widgets program usually is, with no adapter layer, no caching and no tuning. It shares only
 // the constant layout and texts, so both programs draw and show exactly the same things.
+#include "bench/QuitAfterFirstPaint.h"
 #include "explanations/ExplanationTable.h"
 #include "window/MainWindowForm.h"
 #include "window/OpeningSize.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -47,19 +46,6 @@ protected:
                 painter.drawEllipse(px(control.box));
             }
         }
-    }
-};
-
-// Built into vorbelio-baseline-first-paint only: quits once the window has handled its first paint
-// event, exactly as vorbelio-first-paint does for the program, so that both start-ups can be
-// counted under callgrind.
-class QuitAfterFirstPaint final : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-        return false;
     }
 };
 
