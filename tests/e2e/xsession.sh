@@ -7,10 +7,22 @@ set -euo pipefail
 session_dir=$(mktemp -d)
 started_pids=()
 
+# still_running PID: whether a process this shell started is still running. Tests run side by side
+# and start processes by the hundred, so the number of one that has ended may already belong to
+# another test's X server or program: only a live child of this shell counts.
+still_running() {
+    local stat state parent
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state parent _ <<<"${stat##*) }"
+    [[ $state != Z && $parent == "$BASHPID" ]]
+}
+
 stop_session() {
     local pid
     for pid in "${started_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        if still_running "$pid"; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
     for pid in "${started_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
@@ -30,30 +42,42 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-# start_xvfb [Xvfb options...]: starts Xvfb on the first free display and exports DISPLAY.
+# start_xvfb [Xvfb options...]: starts Xvfb on a free display and exports DISPLAY. Tests run side by
+# side, and Xvfb's own choice of a free display races between servers starting at once, so a display
+# number is tried at random: a server whose display is taken exits, one that got it says so on
+# -displayfd once it accepts connections.
 start_xvfb() {
-    local display_file=$session_dir/display
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$display_file" 2>/dev/null &
-    started_pids+=($!)
-    local tries
-    for tries in $(seq 400); do
-        [[ -s $display_file ]] && break
-        sleep 0.05
+    local display pid tries ready=$session_dir/xvfb-ready
+    for display in $(shuf -i 100-999 -n 20); do
+        rm -f "$ready"
+        Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+            3>"$ready" 2>>"$session_dir/xvfb.log" &
+        pid=$!
+        for tries in $(seq 400); do
+            if [[ -s $ready ]]; then
+                started_pids+=("$pid")
+                export DISPLAY=:$display
+                return 0
+            fi
+            still_running "$pid" || break
+            sleep 0.05
+        done
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    [[ -s $display_file ]] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$display_file")
+    fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
 }
 
 # start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     started_pids+=($!)
     local tries
     for tries in $(seq 400); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    fail "openbox did not start"
+    fail "openbox did not start: $(<"$session_dir/openbox.log")"
 }
 
 bus_has_owner() {
@@ -94,7 +118,7 @@ start_program() {
 # wait_for_window TITLE: prints the id of the visible window with exactly this title.
 wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 \
-        || fail "no window titled '$1' appeared"
+        || fail "no window titled '$1' appeared; the program said: $(cat "$session_dir/program.stderr" 2>/dev/null)"
 }
 
 # wait_for_no_window TITLE: waits until no visible window has exactly this title.
@@ -112,10 +136,10 @@ wait_for_no_window() {
 wait_for_exit() {
     local pid=$1 limit=$2 tries
     for tries in $(seq $((limit * 20))); do
-        kill -0 "$pid" 2>/dev/null || break
+        still_running "$pid" || break
         sleep 0.05
     done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end within $limit s"
+    still_running "$pid" && fail "the program did not end within $limit s"
     exit_status=0
     wait "$pid" || exit_status=$?
 }
