@@ -350,9 +350,7 @@ void ExplanationsTest::theLongestBoxesAreShownWhole()
 
 void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
 {
-    QTest::addColumn<int>("entry");
-    QTest::newRow("Command5, the longest text") << 4;
-    QTest::newRow("Command7, text and table") << 6;
+    theLongestBoxesAreShownWhole_data();
 }
 
 // With the application's font made much larger while the box is open, the box lays itself out
