@@ -69,13 +69,20 @@ start_xvfb() {
 }
 
 # start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
+# Now and then openbox cannot open a display that Xvfb has just reported ready, and exits at once;
+# it is then started again.
 start_window_manager() {
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
-    started_pids+=($!)
-    local tries
-    for tries in $(seq 400); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+    local attempt pid tries
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+        pid=$!
+        started_pids+=("$pid")
+        for tries in $(seq 400); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            still_running "$pid" || break
+            sleep 0.05
+        done
+        sleep 0.2
     done
     fail "openbox did not start: $(<"$session_dir/openbox.log")"
 }
