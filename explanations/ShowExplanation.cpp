@@ -43,6 +43,18 @@ void ExplanationBoxes::show(const ExplanationEntry& entry)
     boxOpen = false;
     if (const auto held = std::exchange(preparationHeldAt, std::nullopt))
         runWhenIdle(owner, [this, from = *held] { prepareFrom(from); });
+    // The dismissed box gave its window back.
+    runWhenIdle(owner, [this] { prepareWindows(); });
+}
+
+void ExplanationBoxes::prepareWindows()
+{
+    if (boxOpen)
+        return;
+    for (const auto& built : boxes) {
+        if (built)
+            built->prepareWindow();
+    }
 }
 
 void ShowExplanation(ExplanationBoxes& boxes, const ExplanationEntry& entry)

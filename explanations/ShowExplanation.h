@@ -15,7 +15,7 @@ namespace vorbelio {
 // The explanation boxes of one window, one per entry of the table. Each is built and laid out once:
 // in idle time after the window's first paint, one box per turn of the event loop and none while a
 // box is open, or when its button is first activated if that comes sooner. Afterwards a box is
-// only shown.
+// only shown, in a window made ahead of time where the platform allows.
 class ExplanationBoxes {
 public:
     explicit ExplanationBoxes(TopLevelWindow& owner) : owner(owner) {}
@@ -28,6 +28,9 @@ public:
 
 private:
     MessageBox& box(std::size_t entry);
+    // Gives every built box whose window was given back a new one; none while a box is open, since
+    // its event loop runs idle work between its showing and its paint.
+    void prepareWindows();
 
     TopLevelWindow& owner;
     std::array<std::unique_ptr<MessageBox>, ExplanationTable.size()> boxes;

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
@@ -100,7 +101,7 @@ QString tableAsPlainText(const TextTable& table)
 // several times over; for the verb's 900 characters that was most of the cost of opening a box. This
 // box is sized once, when it is made, and again only when something it is laid out with changes.
 // Everything else QMessageBox does when shown, it does here too.
-class MessageBox::Box final : public QMessageBox {
+class MessageBox::Box final : public QMessageBox, private QAccessible::ActivationObserver {
 public:
     Box(QWidget& owner, const MessageBoxContent& content)
         : QMessageBox(QMessageBox::NoIcon, toQString(content.title), toQString(content.text),
@@ -119,6 +120,7 @@ public:
             tableLabel->setAccessibleName(tableAsPlainText(table));
         }
         textLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QAccessible::installActivationObserver(this);
         makeTextSelectable();
         fit();
         for (QLabel* label : {textLabel, tableLabel}) {
@@ -128,6 +130,8 @@ public:
             }
         }
     }
+
+    ~Box() override { QAccessible::removeActivationObserver(this); }
 
     // Shown as if new: OK has the focus, no text is selected, and the box is centred on its owner.
     void prepareToShow()
@@ -148,6 +152,27 @@ public:
     // a screen reader no longer lists it, and its backing store's memory is freed. What takes time,
     // the layout, is kept.
     void releaseWindow() { destroy(); }
+
+    // Making the native window, its properties and its shared memory holds a click back by about
+    // half a millisecond; made ahead, the click costs only mapping and painting it. A hidden window
+    // would be listed among the program's windows to an assistive technology, so none is made
+    // while one listens.
+    void prepareWindow()
+    {
+        if (QAccessible::isActive() || testAttribute(Qt::WA_WState_Created))
+            return;
+        // Not winId(), which would make every other child of the owner a native window as well.
+        create();
+        // Only the window system's shared memory is set up here; none of it is touched, so none
+        // of it is resident, until the box is painted.
+        backingStore()->resize(size());
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && !isVisible())
+            releaseWindow();
+    }
 
 protected:
     // The text cursor of a label moves only once the label has had the focus or a click.
@@ -299,11 +324,18 @@ MessageBox::MessageBox(TopLevelWindow& owner, const MessageBoxContent& content)
     // user opens it.
     QImage image(handle->box->size(), QImage::Format_ARGB32_Premultiplied);
     handle->box->render(&image);
+    prepareWindow();
 }
 
 MessageBox::~MessageBox()
 {
     delete handle->box.data();
+}
+
+void MessageBox::prepareWindow()
+{
+    if (handle->box)
+        handle->box->prepareWindow();
 }
 
 void MessageBox::exec()

@@ -29,6 +29,10 @@ public:
     MessageBox(const MessageBox&) = delete;
     MessageBox& operator=(const MessageBox&) = delete;
 
+    // Makes the box's window ahead of its showing, if it has none; the box makes it once when it
+    // is made, and gives it back when it is dismissed.
+    void prepareWindow();
+
     // Shows the box and returns once the user dismisses it. The owner takes no input meanwhile but
     // still repaints, and has the keyboard again afterwards.
     void exec();

@@ -109,6 +109,15 @@ start_accessibility_bus() {
         variant:boolean:true >/dev/null
 }
 
+# hidden_windows_of PID: prints the ids of the unmapped top-level windows the process has made.
+hidden_windows_of() {
+    local window
+    for window in $(xdotool search --pid "$1" 2>/dev/null); do
+        xwininfo -id "$window" | grep -q IsUnMapped && echo "$window"
+    done
+    return 0
+}
+
 # close_window WINDOW: asks the window manager to close the window, as Alt+F4 does for a user.
 close_window() {
     xdotool windowactivate --sync "$1" key alt+F4

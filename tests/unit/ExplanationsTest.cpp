@@ -12,10 +12,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vorbelio;
@@ -99,6 +102,7 @@ private slots:
     void anOpenBoxFollowsAChangeOfFont();
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
+    void boxWindowsAreMadeAheadAndGivenBack();
 
 private:
     QWidget& window() { return diagram->frame().widget(); }
@@ -414,6 +418,32 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
     });
     QCOMPARE(seen.size(), 1u);
     QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+// Once the program is idle, each box has its window made, hidden, ready to be shown; making them
+// leaves the window's own buttons as they were, drawn in the window rather than given native windows
+// of their own. A dismissed box gives its window back and has a new one made once the program is
+// idle again.
+void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
+{
+    const auto boxes = [&] { return window().findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly); };
+    const auto windowMade = [](const QWidget* box) { return box->testAttribute(Qt::WA_WState_Created); };
+    QTRY_COMPARE(boxes().size(), 9);
+    QTRY_VERIFY(std::ranges::all_of(boxes(), windowMade));
+    QVERIFY(std::ranges::none_of(boxes(), &QWidget::isVisible));
+    for (int entry = 0; entry < 9; ++entry)
+        QVERIFY2(!button(entry)->windowHandle(), qPrintable(button(entry)->objectName()));
+
+    QMessageBox* shown = nullptr;
+    QPointer<QWindow> windowShown;
+    runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+        shown = &box;
+        windowShown = box.windowHandle();
+    });
+    QVERIFY(shown);
+    QVERIFY(!windowShown);
+    QTRY_VERIFY(windowMade(shown));
+    QVERIFY(!shown->isVisible());
 }
 
 QTEST_MAIN(ExplanationsTest)
