@@ -96,7 +96,8 @@ bus_has_owner() {
 # does when a screen reader runs. Started here rather than by D-Bus activation, so that the
 # session's cleanup stops it.
 start_accessibility_bus() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    # Turned on from the start, so that a program that finds the bus as it appears reads it on.
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
     started_pids+=($!)
     local tries
     for tries in $(seq 400); do
@@ -104,9 +105,6 @@ start_accessibility_bus() {
         sleep 0.05
     done
     bus_has_owner org.a11y.Bus || fail "the accessibility bus did not start"
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-        variant:boolean:true >/dev/null
 }
 
 # hidden_windows_of PID: prints the ids of the unmapped top-level windows the process has made.
