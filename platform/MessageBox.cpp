@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
@@ -153,19 +152,16 @@ public:
     // the layout, is kept.
     void releaseWindow() { destroy(); }
 
-    // Making the native window, its properties and its shared memory holds a click back by about
-    // half a millisecond; made ahead, the click costs only mapping and painting it. A hidden window
-    // would be listed among the program's windows to an assistive technology, so none is made
-    // while one listens.
+    // Making the native window and setting its properties holds a click back by about half a
+    // millisecond; made ahead, the click costs only mapping and painting it. A hidden window would
+    // be listed among the program's windows to an assistive technology, so none is made while one
+    // listens.
     void prepareWindow()
     {
         if (QAccessible::isActive() || testAttribute(Qt::WA_WState_Created))
             return;
         // Not winId(), which would make every other child of the owner a native window as well.
         create();
-        // Only the window system's shared memory is set up here; none of it is touched, so none
-        // of it is resident, until the box is painted.
-        backingStore()->resize(size());
     }
 
     void accessibilityActiveChanged(bool active) override
