@@ -70,7 +70,10 @@ start_xvfb() {
 
 # start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
 # Now and then openbox cannot open a display that Xvfb has just reported ready, and exits at once;
-# it is then started again.
+# it is then started again. Openbox names itself the window manager (_NET_SUPPORTING_WM_CHECK)
+# before it has read its configuration and managed the windows already there, and a window mapped
+# in between was now and then never managed, staying unmapped; the client list it publishes once
+# it manages windows is what is waited for.
 start_window_manager() {
     local attempt pid tries
     for attempt in 1 2 3; do
@@ -78,7 +81,7 @@ start_window_manager() {
         pid=$!
         started_pids+=("$pid")
         for tries in $(seq 400); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)' && return 0
             still_running "$pid" || break
             sleep 0.05
         done
