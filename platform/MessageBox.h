@@ -29,8 +29,9 @@ public:
     MessageBox(const MessageBox&) = delete;
     MessageBox& operator=(const MessageBox&) = delete;
 
-    // Makes the box's window ahead of its showing, if it has none; the box makes it once when it
-    // is made, and gives it back when it is dismissed.
+    // Makes the box's window ahead of its showing, if it has none and no assistive technology
+    // listens. The box does this once when it is made; it gives its window back when it is
+    // dismissed, and when an assistive technology starts listening while it is hidden.
     void prepareWindow();
 
     // Shows the box and returns once the user dismisses it. The owner takes no input meanwhile but
