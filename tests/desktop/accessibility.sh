@@ -17,20 +17,24 @@ start_window_manager
 start_program "$program"
 window=$(wait_for_window Vorbelio)
 
-if [[ $screen_reader_starts == later ]]; then
+# wait_for_hidden_windows COUNT: waits up to 10 s for the program to have COUNT hidden windows, and
+# prints how many it has.
+wait_for_hidden_windows() {
+    local tries count
     for tries in $(seq 200); do
-        [[ $(hidden_windows_of "$program_pid" | wc -l) == 9 ]] && break
+        count=$(hidden_windows_of "$program_pid" | wc -l)
+        [[ $count == "$1" ]] && break
         sleep 0.05
     done
-    hidden=$(hidden_windows_of "$program_pid" | wc -l)
+    echo "$count"
+}
+
+if [[ $screen_reader_starts == later ]]; then
+    hidden=$(wait_for_hidden_windows 9)
     [[ $hidden == 9 ]] || fail "with nobody listening, $hidden of the nine boxes had a window made ahead"
     start_accessibility_bus
-    for tries in $(seq 200); do
-        [[ -z $(hidden_windows_of "$program_pid") ]] && break
-        sleep 0.05
-    done
-    [[ -z $(hidden_windows_of "$program_pid") ]] \
-        || fail "a screen reader started, and hidden box windows stayed: $(hidden_windows_of "$program_pid" | xargs)"
+    hidden=$(wait_for_hidden_windows 0)
+    [[ $hidden == 0 ]] || fail "a screen reader started, and $hidden hidden box windows stayed"
 fi
 
 # Debian's python3 has pyatspi; a python3 earlier on PATH (pyenv, a virtual environment) may not.
