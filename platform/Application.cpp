@@ -133,7 +133,7 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     // A plugin such as linuxfb starts without any screen and would crash at the first window.
     if (!QGuiApplication::primaryScreen())
         endWithLine(STDERR_FILENO, "cannot open a window: the platform plugin "
-                                       + quoted(QGuiApplication::platformName().toStdString()) + " found no screen");
+                                       + vorbelio::quoted(QGuiApplication::platformName().toStdString()) + " found no screen");
     displaySocket = displayConnection(QGuiApplication::platformName());
     // When the hang-up comes after Qt's Wayland plugin has started, with a screen it made up, only
     // the socket tells.
