@@ -42,11 +42,11 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "e il femminile (grande, grandi; felice, felici).Es.Mario è BELLO"},
     {"Command4", "IL PRONOME",
      "Il pronome sostituisce un sostantivo per evitarne la ripetizione, oppure indica qualcuno o "
-     "qualcosa che si può identificare grazie al contesto: è l'uso deittico (Es. IO indica chi "
-     "sta parlando).I pronomi più noti sono i pronomi personali soggetto (io, tu, lui/egli).I "
-     "pronomi personali complemento possono essere atoni (mi, ti, lo, la, ci, vi) oppure tonici "
-     "(me, te, lui, lei, noi, voi), come mostrano le frasi: Mi piace questa musica e A me piace "
-     "questa musica"},
+     "qualcosa che si riconosce dal contesto: è l'uso deittico (Es. IO indica chi sta parlando).I "
+     "più noti sono i pronomi personali soggetto (io, tu, lui/egli, lei, noi, voi, loro).I "
+     "pronomi personali complemento sono atoni (mi, ti, ci, vi; lo, la, li, le; gli e le, cioè a "
+     "lui, a lei) oppure tonici (me, te, lui, lei, noi, voi, loro), come mostrano le frasi: Mi "
+     "piace questa musica e A me piace questa musica"},
     {"Command5", "IL VERBO",
      "I verbi in italiano si coniugano per persona e numero del soggetto, per tempo (presente, "
      "passato e futuro), per modo (indicativo, congiuntivo, condizionale, imperativo, infinito, "

@@ -170,13 +170,14 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
                               << "Mi piace questa musica e A me piace questa musica"
                               << QStringLiteral(
                                      "Il pronome sostituisce un sostantivo per evitarne la "
-                                     "ripetizione, oppure indica qualcuno o qualcosa che si può "
-                                     "identificare grazie al contesto: è l'uso deittico (Es. IO "
-                                     "indica chi sta parlando).I pronomi più noti sono i pronomi "
-                                     "personali soggetto (io, tu, lui/egli).I pronomi personali "
-                                     "complemento possono essere atoni (mi, ti, lo, la, ci, vi) "
-                                     "oppure tonici (me, te, lui, lei, noi, voi), come mostrano le "
-                                     "frasi: Mi piace questa musica e A me piace questa musica");
+                                     "ripetizione, oppure indica qualcuno o qualcosa che si riconosce "
+                                     "dal contesto: è l'uso deittico (Es. IO indica chi sta "
+                                     "parlando).I più noti sono i pronomi personali soggetto (io, tu, "
+                                     "lui/egli, lei, noi, voi, loro).I pronomi personali complemento "
+                                     "sono atoni (mi, ti, ci, vi; lo, la, li, le; gli e le, cioè a "
+                                     "lui, a lei) oppure tonici (me, te, lui, lei, noi, voi, loro), "
+                                     "come mostrano le frasi: Mi piace questa musica e A me piace "
+                                     "questa musica");
     QTest::newRow("Command5") << 4 << "IL VERBO" << 911
                               << "I verbi in italiano si coniugano per persona"
                               << "per la maggior parte dei verbi intransitivi."
