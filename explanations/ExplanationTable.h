@@ -39,7 +39,7 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "precisarne il significato.Il tipo più comune è l'aggettivo qualificativo, che attribuisce "
      "al nome una qualità.Gli aggettivi hanno due generi e due numeri e concordano in genere e "
      "numero con il nome a cui si riferiscono; molti, però, hanno una sola forma per il maschile "
-     "e il femminile (grande, grandi; felice, felici).Es.Mario è BELLO"},
+     "e il femminile (un libro grande, una casa grande).Es.Mario è BELLO"},
     {"Command4", "IL PRONOME",
      "Il pronome sostituisce un sostantivo per evitarne la ripetizione, oppure indica qualcuno o "
      "qualcosa che si riconosce dal contesto: è l'uso deittico (Es. IO indica chi sta parlando).I "

@@ -164,7 +164,7 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
                                      "qualità.Gli aggettivi hanno due generi e due numeri e "
                                      "concordano in genere e numero con il nome a cui si riferiscono; "
                                      "molti, però, hanno una sola forma per il maschile e il "
-                                     "femminile (grande, grandi; felice, felici).Es.Mario è BELLO");
+                                     "femminile (un libro grande, una casa grande).Es.Mario è BELLO");
     QTest::newRow("Command4") << 3 << "IL PRONOME" << 455
                               << "Il pronome sostituisce un sostantivo"
                               << "Mi piace questa musica e A me piace questa musica"
