@@ -220,12 +220,13 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
                                      "si riferiscono ai nomi: modificano soprattutto i verbi, ma "
                                      "anche aggettivi o altri avverbi (Es. corre VELOCEMENTE; è MOLTO "
                                      "bello).Sono invariabili nel genere e nel numero (presto, prima, "
-                                     "male).Molti derivano dagli aggettivi con il suffisso -mente "
-                                     "aggiunto alla forma femminile (strano, stranamente); altri sono "
-                                     "parole a sé stanti (presto, qui, adesso, avanti, poco, "
-                                     "forse).Alcuni, come davanti e prima, quando reggono un nome "
-                                     "funzionano da preposizioni, al pari della preposizione durante "
-                                     "(durante la cena; davanti all'automobile; prima di pranzo).");
+                                     "male).Molti derivano dagli aggettivi aggiungendo -mente alla "
+                                     "forma femminile (strano, stranamente), ma quelli in -le e -re "
+                                     "perdono la -e (facile, facilmente); altri sono parole a sé "
+                                     "stanti (presto, qui, adesso, avanti, poco, forse).Alcuni, come "
+                                     "davanti e prima, quando reggono un nome, funzionano da "
+                                     "preposizioni, al pari di durante (durante la cena; davanti "
+                                     "all'automobile; prima di pranzo).");
     QTest::newRow("Command9") << 8 << "LA CONGIUNZIONE" << 509
                               << "In grammatica, la congiunzione è la parte del discorso"
                               << "si distinguono in coordinanti e subordinanti"
