@@ -56,9 +56,9 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "verbi si dividono in tre coniugazioni principali: -are (amare), -ere (temere) e -ire "
      "(dormire).I tempi possono essere semplici, formati da una sola parola (mangio), o composti, "
      "formati da un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
-     "arrivato).L'ausiliare avere si usa con i verbi transitivi, mentre essere si usa nella forma "
-     "passiva, con i verbi riflessivi e, pur con numerose eccezioni (ho dormito, ho camminato), "
-     "per la maggior parte dei verbi intransitivi."},
+     "arrivato).L'ausiliare avere si usa con i verbi transitivi e con gli intransitivi che "
+     "descrivono un'attività (ho dormito, ho camminato), mentre essere si usa nella forma "
+     "passiva, con i verbi riflessivi e per la maggior parte dei verbi intransitivi."},
     {"Command6", "L' INTERIEZIONE",
      "Le interiezioni, che denotano l'espressione affettiva del parlante, sono invariabili e "
      "possono avere più sfumature di significato.Non hanno legami sintattici con il resto della "

@@ -194,10 +194,10 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
                                      "semplici, formati da una sola parola (mangio), o composti, "
                                      "formati da un ausiliare, essere o avere, seguito dal participio "
                                      "passato (ho mangiato, sono arrivato).L'ausiliare avere si usa "
-                                     "con i verbi transitivi, mentre essere si usa nella forma "
-                                     "passiva, con i verbi riflessivi e, pur con numerose eccezioni "
-                                     "(ho dormito, ho camminato), per la maggior parte dei verbi "
-                                     "intransitivi.");
+                                     "con i verbi transitivi e con gli intransitivi che descrivono "
+                                     "un'attività (ho dormito, ho camminato), mentre essere si usa "
+                                     "nella forma passiva, con i verbi riflessivi e per la maggior "
+                                     "parte dei verbi intransitivi.");
     QTest::newRow("Command6") << 5 << "L' INTERIEZIONE" << 317
                               << "Le interiezioni, che denotano l'espressione affettiva del parlante"
                               << "(povero me!)."
