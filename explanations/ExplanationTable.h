@@ -71,8 +71,8 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "sotto, possono fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli "
      "determinativi, le preposizioni formano le preposizioni articolate (del, allo, dai, nella, "
      "sugli); quelle senza articolo si dicono semplici.Non tutte le combinazioni esistono: tra e "
-     "fra non si uniscono mai all'articolo.Le forme sono riportate nella tabella seguente (le "
-     "forme in corsivo sono di uso raro).",
+     "fra non si uniscono mai all'articolo; con e per di norma restano separate (con il, per "
+     "la).Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso raro).",
      ArticulatedPrepositions},
     {"Command8", "GLI AVVERBI",
      "Gli avverbi hanno la stessa funzione degli aggettivi, però non si riferiscono ai nomi: "

@@ -60,8 +60,8 @@ const QString PrepositionsParagraph = QStringLiteral(
     "fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli determinativi, le "
     "preposizioni formano le preposizioni articolate (del, allo, dai, nella, sugli); quelle senza "
     "articolo si dicono semplici.Non tutte le combinazioni esistono: tra e fra non si uniscono mai "
-    "all'articolo.Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso "
-    "raro).");
+    "all'articolo; con e per di norma restano separate (con il, per la).Le forme sono riportate nella "
+    "tabella seguente (le forme in corsivo sono di uso raro).");
 
 // The prepositions' table as the box shows it; forms in italics are between asterisks.
 const QList<QStringList> PrepositionsTable{
