@@ -235,8 +235,8 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
                                      "invariabile che unisce due sintagmi in una proposizione o due "
                                      "proposizioni in un periodo (Es. Luca E Marta; resto a casa "
                                      "PERCHÉ piove).Secondo la forma, le congiunzioni si dividono in "
-                                     "semplici, formate da una sola parola (e, ma, pure), composte, "
-                                     "nate dall'unione di più parole (affinché, oppure, sebbene), e "
+                                     "semplici, formate da una sola parola (e, ma, pure); composte, "
+                                     "nate dall'unione di più parole (affinché, oppure, sebbene); e "
                                      "locuzioni congiuntive, formate da più parole separate (anche "
                                      "se, dal momento che).Secondo la funzione, invece, si "
                                      "distinguono in coordinanti e subordinanti");
