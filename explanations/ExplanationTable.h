@@ -39,14 +39,14 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "precisarne il significato.Il tipo più comune è l'aggettivo qualificativo, che attribuisce "
      "al nome una qualità.Gli aggettivi hanno due generi e due numeri e concordano in genere e "
      "numero con il nome a cui si riferiscono; molti, però, hanno una sola forma per il maschile "
-     "e il femminile (grande, grandi; felice, felici).Es.Mario è BELLO"},
+     "e il femminile (un libro grande, una casa grande).Es.Mario è BELLO"},
     {"Command4", "IL PRONOME",
      "Il pronome sostituisce un sostantivo per evitarne la ripetizione, oppure indica qualcuno o "
-     "qualcosa che si può identificare grazie al contesto: è l'uso deittico (Es. IO indica chi "
-     "sta parlando).I pronomi più noti sono i pronomi personali soggetto (io, tu, lui/egli).I "
-     "pronomi personali complemento possono essere atoni (mi, ti, lo, la, ci, vi) oppure tonici "
-     "(me, te, lui, lei, noi, voi), come mostrano le frasi: Mi piace questa musica e A me piace "
-     "questa musica"},
+     "qualcosa che si riconosce dal contesto: è l'uso deittico (Es. IO indica chi sta parlando).I "
+     "più noti sono i pronomi personali soggetto (io, tu, lui/egli, lei, noi, voi, loro).I "
+     "pronomi personali complemento sono atoni (mi, ti, ci, vi; lo, la, li, le; gli e le, cioè a "
+     "lui, a lei) oppure tonici (me, te, lui, lei, noi, voi, loro), come mostrano le frasi: Mi "
+     "piace questa musica e A me piace questa musica"},
     {"Command5", "IL VERBO",
      "I verbi in italiano si coniugano per persona e numero del soggetto, per tempo (presente, "
      "passato e futuro), per modo (indicativo, congiuntivo, condizionale, imperativo, infinito, "
@@ -56,9 +56,9 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "verbi si dividono in tre coniugazioni principali: -are (amare), -ere (temere) e -ire "
      "(dormire).I tempi possono essere semplici, formati da una sola parola (mangio), o composti, "
      "formati da un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
-     "arrivato).L'ausiliare avere si usa con i verbi transitivi, mentre essere si usa nella forma "
-     "passiva, con i verbi riflessivi e, pur con numerose eccezioni (ho dormito, ho camminato), "
-     "per la maggior parte dei verbi intransitivi."},
+     "arrivato).L'ausiliare avere si usa con i verbi transitivi e con gli intransitivi che "
+     "descrivono un'attività (ho dormito, ho camminato), mentre essere si usa nella forma "
+     "passiva, con i verbi riflessivi e per la maggior parte dei verbi intransitivi."},
     {"Command6", "L' INTERIEZIONE",
      "Le interiezioni, che denotano l'espressione affettiva del parlante, sono invariabili e "
      "possono avere più sfumature di significato.Non hanno legami sintattici con il resto della "
@@ -71,23 +71,23 @@ inline constexpr std::array<ExplanationEntry, 9> ExplanationTable{{
      "sotto, possono fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli "
      "determinativi, le preposizioni formano le preposizioni articolate (del, allo, dai, nella, "
      "sugli); quelle senza articolo si dicono semplici.Non tutte le combinazioni esistono: tra e "
-     "fra non si uniscono mai all'articolo.Le forme sono riportate nella tabella seguente (le "
-     "forme in corsivo sono di uso raro).",
+     "fra non si uniscono mai all'articolo; con e per di norma restano separate (con il, per "
+     "la).Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso raro).",
      ArticulatedPrepositions},
     {"Command8", "GLI AVVERBI",
      "Gli avverbi hanno la stessa funzione degli aggettivi, però non si riferiscono ai nomi: "
      "modificano soprattutto i verbi, ma anche aggettivi o altri avverbi (Es. corre VELOCEMENTE; "
      "è MOLTO bello).Sono invariabili nel genere e nel numero (presto, prima, male).Molti "
-     "derivano dagli aggettivi con il suffisso -mente aggiunto alla forma femminile (strano, "
-     "stranamente); altri sono parole a sé stanti (presto, qui, adesso, avanti, poco, "
-     "forse).Alcuni, come davanti e prima, quando reggono un nome funzionano da "
-     "preposizioni, al pari della preposizione durante (durante la cena; davanti "
+     "derivano dagli aggettivi aggiungendo -mente alla forma femminile (strano, stranamente), ma "
+     "quelli in -le e -re perdono la -e (facile, facilmente); altri sono parole a sé stanti "
+     "(presto, qui, adesso, avanti, poco, forse).Alcuni, come davanti e prima, quando reggono un "
+     "nome, funzionano da preposizioni, al pari di durante (durante la cena; davanti "
      "all'automobile; prima di pranzo)."},
     {"Command9", "LA CONGIUNZIONE",
      "In grammatica, la congiunzione è la parte del discorso invariabile che unisce due sintagmi "
      "in una proposizione o due proposizioni in un periodo (Es. Luca E Marta; resto a casa PERCHÉ "
      "piove).Secondo la forma, le congiunzioni si dividono in semplici, formate da una sola "
-     "parola (e, ma, pure), composte, nate dall'unione di più parole (affinché, oppure, sebbene), "
+     "parola (e, ma, pure); composte, nate dall'unione di più parole (affinché, oppure, sebbene); "
      "e locuzioni congiuntive, formate da più parole separate (anche se, dal momento che).Secondo "
      "la funzione, invece, si distinguono in coordinanti e subordinanti"},
 }};

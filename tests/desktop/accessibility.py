@@ -20,14 +20,14 @@ VERB_BODY = (
     "I verbi in italiano si coniugano per persona e numero del soggetto, per tempo (presente, "
     "passato e futuro), per modo (indicativo, congiuntivo, condizionale, imperativo, infinito, "
     "gerundio e participio) e talvolta anche per genere, come nel participio passato (andato, "
-    "andata).A differenza dell'inglese o del francese, il pronome soggetto può essere "
-    "sottinteso, perché le desinenze raramente sono ambigue: Es. PARLO al posto di io parlo.I "
-    "verbi si dividono in tre coniugazioni principali: -are (amare), -ere (temere) e -ire "
-    "(dormire).I tempi possono essere semplici, formati da una sola parola (mangio), o composti, "
-    "formati da un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
-    "arrivato).L'ausiliare avere si usa con i verbi transitivi, mentre essere si usa nella forma "
-    "passiva, con i verbi riflessivi e, pur con numerose eccezioni (ho dormito, ho camminato), "
-    "per la maggior parte dei verbi intransitivi.")
+    "andata).A differenza dell'inglese o del francese, il pronome soggetto può essere sottinteso, "
+    "perché le desinenze raramente sono ambigue: Es. PARLO al posto di io parlo.I verbi si "
+    "dividono in tre coniugazioni principali: -are (amare), -ere (temere) e -ire (dormire).I "
+    "tempi possono essere semplici, formati da una sola parola (mangio), o composti, formati da "
+    "un ausiliare, essere o avere, seguito dal participio passato (ho mangiato, sono "
+    "arrivato).L'ausiliare avere si usa con i verbi transitivi e con gli intransitivi che "
+    "descrivono un'attività (ho dormito, ho camminato), mentre essere si usa nella forma passiva, "
+    "con i verbi riflessivi e per la maggior parte dei verbi intransitivi.")
 
 PREPOSITIONS_TITLE = "LA PREPOSIZIONI"
 PREPOSITIONS_OPENING = "Le preposizioni sono una parte del discorso invariabile"

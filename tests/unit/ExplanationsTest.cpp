@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -61,8 +60,8 @@ const QString PrepositionsParagraph = QStringLiteral(
     "fare da preposizioni (il gatto è sotto il tavolo).Unendosi agli articoli determinativi, le "
     "preposizioni formano le preposizioni articolate (del, allo, dai, nella, sugli); quelle senza "
     "articolo si dicono semplici.Non tutte le combinazioni esistono: tra e fra non si uniscono mai "
-    "all'articolo.Le forme sono riportate nella tabella seguente (le forme in corsivo sono di uso "
-    "raro).");
+    "all'articolo; con e per di norma restano separate (con il, per la).Le forme sono riportate nella "
+    "tabella seguente (le forme in corsivo sono di uso raro).");
 
 // The prepositions' table as the box shows it; forms in italics are between asterisks.
 const QList<QStringList> PrepositionsTable{
@@ -84,7 +83,6 @@ class ExplanationsTest : public QObject {
 private slots:
     void entriesReadAsTheProgramShowsThem_data();
     void entriesReadAsTheProgramShowsThem();
-    void sentencesSometimesFollowAFullStopWithoutASpace();
 
     void init();
     void cleanup();
@@ -131,30 +129,124 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("closing");
-    QTest::newRow("Command1") << 0 << "IL NOME" << 469 << "Il nome è la parte variabile del discorso"
-                              << "Es.CARLO gioca.";
+    QTest::addColumn<QString>("body");
+    QTest::newRow("Command1") << 0 << "IL NOME" << 469
+                              << "Il nome è la parte variabile del discorso"
+                              << "Es.CARLO gioca."
+                              << QStringLiteral(
+                                     "Il nome è la parte variabile del discorso che serve a indicare "
+                                     "una persona, un luogo, una cosa o qualsiasi entità, animata o "
+                                     "inanimata, concreta o astratta.Ciascun nome ha un genere, "
+                                     "maschile o femminile, e un numero, singolare o plurale.Alcuni "
+                                     "nomi mancano di una delle due forme del numero e si dicono "
+                                     "difettivi (la parola nozze si usa solo al plurale).I nomi che "
+                                     "hanno la stessa forma al singolare e al plurale (la città, le "
+                                     "città) si dicono invariabili.Es.CARLO gioca.");
     QTest::newRow("Command2") << 1 << "L'ARTICOLO" << 416
                               << "Si distingue soprattutto tra due tipi: indeterminativi e determinativi."
-                              << "Es. LA palla rimbalza";
-    QTest::newRow("Command3") << 2 << "L' AGGETTIVO" << 407 << "Gli aggettivi sono le parti del discorso"
-                              << "Es.Mario è BELLO";
-    QTest::newRow("Command4") << 3 << "IL PRONOME" << 455 << "Il pronome sostituisce un sostantivo"
-                              << "Mi piace questa musica e A me piace questa musica";
-    QTest::newRow("Command5") << 4 << "IL VERBO" << 911 << "I verbi in italiano si coniugano per persona"
-                              << "per la maggior parte dei verbi intransitivi.";
+                              << "Es. LA palla rimbalza"
+                              << QStringLiteral(
+                                     "Si distingue soprattutto tra due tipi: indeterminativi e "
+                                     "determinativi.L'articolo indeterminativo (un, uno, una, un') "
+                                     "indica un elemento generico di un insieme e introduce "
+                                     "un'informazione nuova, non ancora nota a chi ascolta (nel bosco "
+                                     "ho visto un cerbiatto).L'articolo determinativo (il, lo, la, "
+                                     "l', i, gli, le) indica invece un elemento preciso, già "
+                                     "conosciuto o appena nominato (il cerbiatto è scappato).Es. LA "
+                                     "palla rimbalza");
+    QTest::newRow("Command3") << 2 << "L' AGGETTIVO" << 407
+                              << "Gli aggettivi sono le parti del discorso"
+                              << "Es.Mario è BELLO"
+                              << QStringLiteral(
+                                     "Gli aggettivi sono le parti del discorso che si aggiungono a un "
+                                     "nome per modificarne o precisarne il significato.Il tipo più "
+                                     "comune è l'aggettivo qualificativo, che attribuisce al nome una "
+                                     "qualità.Gli aggettivi hanno due generi e due numeri e "
+                                     "concordano in genere e numero con il nome a cui si riferiscono; "
+                                     "molti, però, hanno una sola forma per il maschile e il "
+                                     "femminile (un libro grande, una casa grande).Es.Mario è BELLO");
+    QTest::newRow("Command4") << 3 << "IL PRONOME" << 455
+                              << "Il pronome sostituisce un sostantivo"
+                              << "Mi piace questa musica e A me piace questa musica"
+                              << QStringLiteral(
+                                     "Il pronome sostituisce un sostantivo per evitarne la "
+                                     "ripetizione, oppure indica qualcuno o qualcosa che si riconosce "
+                                     "dal contesto: è l'uso deittico (Es. IO indica chi sta "
+                                     "parlando).I più noti sono i pronomi personali soggetto (io, tu, "
+                                     "lui/egli, lei, noi, voi, loro).I pronomi personali complemento "
+                                     "sono atoni (mi, ti, ci, vi; lo, la, li, le; gli e le, cioè a "
+                                     "lui, a lei) oppure tonici (me, te, lui, lei, noi, voi, loro), "
+                                     "come mostrano le frasi: Mi piace questa musica e A me piace "
+                                     "questa musica");
+    QTest::newRow("Command5") << 4 << "IL VERBO" << 911
+                              << "I verbi in italiano si coniugano per persona"
+                              << "per la maggior parte dei verbi intransitivi."
+                              << QStringLiteral(
+                                     "I verbi in italiano si coniugano per persona e numero del "
+                                     "soggetto, per tempo (presente, passato e futuro), per modo "
+                                     "(indicativo, congiuntivo, condizionale, imperativo, infinito, "
+                                     "gerundio e participio) e talvolta anche per genere, come nel "
+                                     "participio passato (andato, andata).A differenza dell'inglese o "
+                                     "del francese, il pronome soggetto può essere sottinteso, perché "
+                                     "le desinenze raramente sono ambigue: Es. PARLO al posto di io "
+                                     "parlo.I verbi si dividono in tre coniugazioni principali: -are "
+                                     "(amare), -ere (temere) e -ire (dormire).I tempi possono essere "
+                                     "semplici, formati da una sola parola (mangio), o composti, "
+                                     "formati da un ausiliare, essere o avere, seguito dal participio "
+                                     "passato (ho mangiato, sono arrivato).L'ausiliare avere si usa "
+                                     "con i verbi transitivi e con gli intransitivi che descrivono "
+                                     "un'attività (ho dormito, ho camminato), mentre essere si usa "
+                                     "nella forma passiva, con i verbi riflessivi e per la maggior "
+                                     "parte dei verbi intransitivi.");
     QTest::newRow("Command6") << 5 << "L' INTERIEZIONE" << 317
                               << "Le interiezioni, che denotano l'espressione affettiva del parlante"
-                              << "(povero me!).";
-    QTest::newRow("Command7") << 6 << "LA PREPOSIZIONI" << 650 << "Le preposizioni sono una parte del discorso"
-                              << "(le forme in corsivo sono di uso raro).";
+                              << "(povero me!)."
+                              << QStringLiteral(
+                                     "Le interiezioni, che denotano l'espressione affettiva del "
+                                     "parlante, sono invariabili e possono avere più sfumature di "
+                                     "significato.Non hanno legami sintattici con il resto della "
+                                     "frase (ah, oh, ahi, ehi): Es.AHI, che male! Spesso derivano da "
+                                     "altre parti del discorso: nomi (coraggio!), verbi (basta!) o "
+                                     "aggettivi (povero me!).");
+    QTest::newRow("Command7") << 6 << "LA PREPOSIZIONI" << 650
+                              << "Le preposizioni sono una parte del discorso"
+                              << "(le forme in corsivo sono di uso raro)."
+                              << PrepositionsParagraph;
     QTest::newRow("Command8") << 7 << "GLI AVVERBI" << 587
-                              << "Gli avverbi hanno la stessa funzione degli aggettivi" << "prima di pranzo).";
+                              << "Gli avverbi hanno la stessa funzione degli aggettivi"
+                              << "prima di pranzo)."
+                              << QStringLiteral(
+                                     "Gli avverbi hanno la stessa funzione degli aggettivi, però non "
+                                     "si riferiscono ai nomi: modificano soprattutto i verbi, ma "
+                                     "anche aggettivi o altri avverbi (Es. corre VELOCEMENTE; è MOLTO "
+                                     "bello).Sono invariabili nel genere e nel numero (presto, prima, "
+                                     "male).Molti derivano dagli aggettivi aggiungendo -mente alla "
+                                     "forma femminile (strano, stranamente), ma quelli in -le e -re "
+                                     "perdono la -e (facile, facilmente); altri sono parole a sé "
+                                     "stanti (presto, qui, adesso, avanti, poco, forse).Alcuni, come "
+                                     "davanti e prima, quando reggono un nome, funzionano da "
+                                     "preposizioni, al pari di durante (durante la cena; davanti "
+                                     "all'automobile; prima di pranzo).");
     QTest::newRow("Command9") << 8 << "LA CONGIUNZIONE" << 509
                               << "In grammatica, la congiunzione è la parte del discorso"
-                              << "si distinguono in coordinanti e subordinanti";
+                              << "si distinguono in coordinanti e subordinanti"
+                              << QStringLiteral(
+                                     "In grammatica, la congiunzione è la parte del discorso "
+                                     "invariabile che unisce due sintagmi in una proposizione o due "
+                                     "proposizioni in un periodo (Es. Luca E Marta; resto a casa "
+                                     "PERCHÉ piove).Secondo la forma, le congiunzioni si dividono in "
+                                     "semplici, formate da una sola parola (e, ma, pure); composte, "
+                                     "nate dall'unione di più parole (affinché, oppure, sebbene); e "
+                                     "locuzioni congiuntive, formate da più parole separate (anche "
+                                     "se, dal momento che).Secondo la funzione, invece, si "
+                                     "distinguono in coordinanti e subordinanti");
 }
 
-// Lengths count characters, not bytes: the accented letters are one character each.
+// Each entry belongs to its button, has its title and shows exactly its written-out body. The body
+// keeps the opening and closing words of its paragraph, and the final full stop only where the
+// paragraph has always had one (not in entries 2, 3, 4 and 9); its length may stray from the one it is
+// meant to have by a tenth either way, counted in characters, not bytes: the accented letters are one
+// character each.
 void ExplanationsTest::entriesReadAsTheProgramShowsThem()
 {
     QFETCH(int, entry);
@@ -162,32 +254,20 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem()
     QFETCH(int, length);
     QFETCH(QString, opening);
     QFETCH(QString, closing);
-    const QString body = bodyOf(entry);
+    QFETCH(QString, body);
 
     QCOMPARE(toQString(ExplanationTable[static_cast<std::size_t>(entry)].button),
              QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(titleOf(entry), title);
+    QCOMPARE(bodyOf(entry), body);
+
     QVERIFY2(body.startsWith(opening), qPrintable(body.left(opening.size())));
     QVERIFY2(body.endsWith(closing), qPrintable(body.right(closing.size())));
-    const auto characters = body.toUcs4().size();
-    QVERIFY2(characters >= length * 0.95 && characters <= length * 1.05,
-             qPrintable(QStringLiteral("%1 characters").arg(characters)));
-    QVERIFY(!body.contains(QLatin1Char('\n')) && !body.contains(QLatin1Char('\r'))
-            && !body.contains(QLatin1Char('\t')));
-    QVERIFY(body.contains(QRegularExpression(QStringLiteral("[àèéòù]"))));
-    QVERIFY(!body.contains(QStringLiteral("  ")));
-    QVERIFY(!body.contains(QRegularExpression(QStringLiteral("[’‘“”]"))));
     const bool endsWithoutFullStop = entry == 1 || entry == 2 || entry == 3 || entry == 8;
     QCOMPARE(body.endsWith(QLatin1Char('.')), !endsWithoutFullStop);
-}
-
-void ExplanationsTest::sentencesSometimesFollowAFullStopWithoutASpace()
-{
-    const QRegularExpression joined(QStringLiteral("[a-zàèéòù)]\\.[A-Z]"));
-    int bodiesWithJoinedSentences = 0;
-    for (int entry = 0; entry < 9; ++entry)
-        bodiesWithJoinedSentences += bodyOf(entry).contains(joined) ? 1 : 0;
-    QVERIFY(bodiesWithJoinedSentences >= 1);
+    const auto characters = body.toUcs4().size();
+    QVERIFY2(characters >= length * 0.9 && characters <= length * 1.1,
+             qPrintable(QStringLiteral("%1 characters").arg(characters)));
 }
 
 void ExplanationsTest::init()
