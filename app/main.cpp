@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/FailureMessages.h"
 #include "explanations/BindExplanations.h"
 #include "platform/Application.h"
 #include "window/DiagramWindow.h"
@@ -10,7 +11,7 @@ int main(int, char* argv[])
     Application application(argv[0], {.name = "Vorbelio",
                                       .desktopId = VORBELIO_APP_ID,
                                       .version = VORBELIO_VERSION,
-                                      .commandName = "vorbelio"});
+                                      .commandName = "vorbelio"}, failureMessage);
     DiagramWindow w(forms::w);
     bindExplanations(w);
     w.show();

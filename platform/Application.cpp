@@ -11,10 +11,12 @@
 #include <QIcon>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -25,14 +27,17 @@ namespace vorbelio {
 
 namespace {
 
-// The name the program's own messages begin with, given by the program.
+// The name the program's own messages begin with, and the words for what went wrong, given by the
+// program.
 std::string_view commandName;
-int realStandardError = STDERR_FILENO;
+WindowFailureWording wording = nullptr;
+// Where the one line goes: the real standard error, set aside while the toolkit starts.
+std::atomic<int> realStandardError = STDERR_FILENO;
 
 // Qt's Wayland plugin reads the connection on a thread of its own, so a lost display may be
 // reported from two threads at once. The first to get here says the line and ends the program; any
 // other waits for that end rather than saying it again or cutting the line short.
-[[noreturn]] void endWithLine(int descriptor, std::string_view reason)
+[[noreturn]] void endWith(const WindowFailure& failure)
 {
     static std::atomic_flag ending;
     if (ending.test_and_set()) {
@@ -40,11 +45,16 @@ int realStandardError = STDERR_FILENO;
             pause();
     }
     std::string line(commandName);
-    line.append(": ").append(reason).push_back('\n');
-    [[maybe_unused]] const auto written = write(descriptor, line.data(), line.size());
+    line.append(": ").append(wording(failure)).push_back('\n');
+    [[maybe_unused]] const auto written = write(realStandardError, line.data(), line.size());
     std::_Exit(EXIT_FAILURE);
 }
 
+// Set before the first message handler is installed, and only read after.
+DisplayAddresses displays;
+
+// Written by whichever thread Qt speaks from.
+std::mutex attemptsLock;
 PlatformAttempts attempts;
 
 // Without a usable display Qt reports the failure as fatal and aborts, leaving a core dump and
@@ -56,24 +66,32 @@ PlatformAttempts attempts;
 void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
-    for (const auto& plugin : {QStringLiteral("wayland"), QStringLiteral("xcb")}) {
-        if (hungUp(displayConnection(plugin)))
-            endWithLine(realStandardError, refusedBy(plugin));
+    for (const auto* plugin : {"wayland", "xcb"}) {
+        if (hungUp(connectionTo(displays.of(plugin))))
+            endWith({WindowFailureKind::Refused, displays.nameFor(plugin), {}});
     }
     if (type != QtFatalMsg) {
         if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
             const auto match = quotedName.match(message);
-            if (match.hasMatch() && !attempts.tried.contains(match.captured(1)))
-                attempts.tried.append(match.captured(1));
+            const std::lock_guard lock(attemptsLock);
+            auto& tried = attempts.tried;
+            if (match.hasMatch() && std::find(tried.begin(), tried.end(), match.captured(1).toStdString()) == tried.end())
+                tried.push_back(match.captured(1).toStdString());
         }
         return;
     }
+    PlatformAttempts tried;
+    {
+        const std::lock_guard lock(attemptsLock);
+        tried = attempts;
+    }
     const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
     for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
-        attempts.available.append(plugin.trimmed().remove(QLatin1Char('.')));
-    endWithLine(realStandardError, failureToOpenWindow(attempts));
+        tried.available.push_back(plugin.trimmed().remove(QLatin1Char('.')).toStdString());
+    endWith(failureToOpenWindow(tried, displays));
 }
 
+// Set before reportLostDisplay is installed, and only read after.
 int displaySocket = -1;
 QtMessageHandler toolkitHandler = nullptr;
 
@@ -84,7 +102,7 @@ QtMessageHandler toolkitHandler = nullptr;
 void reportLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (hungUp(displaySocket))
-        endWithLine(STDERR_FILENO, "the connection to the display was lost");
+        endWith({WindowFailureKind::DisplayLost, {}, {}});
     if (toolkitHandler)
         toolkitHandler(type, context, message);
 }
@@ -108,11 +126,12 @@ public:
     }
     ~StandardErrorSilenced()
     {
-        if (realStandardError == STDERR_FILENO)
+        const int saved = realStandardError;
+        if (saved == STDERR_FILENO)
             return;
-        dup2(realStandardError, STDERR_FILENO);
-        close(realStandardError);
+        dup2(saved, STDERR_FILENO);
         realStandardError = STDERR_FILENO;
+        close(saved);
     }
     StandardErrorSilenced(const StandardErrorSilenced&) = delete;
     StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
@@ -120,25 +139,27 @@ public:
 
 }  // namespace
 
-Application::Application(const char* programPath, ApplicationIdentity identity)
+Application::Application(const char* programPath, ApplicationIdentity identity, WindowFailureWording failureWording)
     : argv{const_cast<char*>(programPath), nullptr}
 {
     commandName = identity.commandName;
+    wording = failureWording;
     applyStartupLevers();
+    displays = DisplayAddresses::fromEnvironment();
     {
         const StandardErrorSilenced silenced;
         toolkitHandler = qInstallMessageHandler(reportFailureToOpenWindow);
         application = std::make_unique<QApplication>(argc, argv);
     }
     // A plugin such as linuxfb starts without any screen and would crash at the first window.
+    const auto platform = QGuiApplication::platformName().toStdString();
     if (!QGuiApplication::primaryScreen())
-        endWithLine(STDERR_FILENO, "cannot open a window: the platform plugin "
-                                       + vorbelio::quoted(QGuiApplication::platformName().toStdString()) + " found no screen");
-    displaySocket = displayConnection(QGuiApplication::platformName());
+        endWith({WindowFailureKind::NoScreen, platform, {}});
+    displaySocket = connectionTo(displays.of(platform));
     // When the hang-up comes after Qt's Wayland plugin has started, with a screen it made up, only
     // the socket tells.
     if (hungUp(displaySocket))
-        endWithLine(STDERR_FILENO, refusedBy(QGuiApplication::platformName()));
+        endWith({WindowFailureKind::Refused, displays.nameFor(platform), {}});
     qInstallMessageHandler(reportLostDisplay);
 
     QCoreApplication::setApplicationName(toQString(identity.name));

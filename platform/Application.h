@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WindowFailure.h"
+
 #include <memory>
 #include <string_view>
 
@@ -20,11 +22,12 @@ struct ApplicationIdentity {
 // The connection to the window system and its event loop. It reads nothing from the command line
 // but the program's own path, so no toolkit option can change how the program looks or behaves.
 // Every window it opens carries the program's icon, compiled into the program from resources/icon.
-// When no window can be opened, or the display goes away under one, it says why in one line on the
-// standard error, beginning with the command's name, and ends the program with status 1.
+// When no window can be opened, or the display goes away under one, it says why on the standard
+// error in one line, the command's name and the words the program gives for the failure, and ends
+// the program with status 1.
 class Application {
 public:
-    Application(const char* programPath, ApplicationIdentity identity);
+    Application(const char* programPath, ApplicationIdentity identity, WindowFailureWording failureWording);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

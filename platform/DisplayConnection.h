@@ -2,37 +2,54 @@
 #pragma once
 
 // The connection between a platform plugin and its display server, seen from outside the toolkit:
-// its socket, whether the server hung up on it, and why a window could not be opened at all. For
-// the application's message handlers, which must say in one line what went wrong.
+// where the servers the environment names listen, the socket a plugin talks to its server over,
+// whether the server hung up on it, and why a window could not be opened at all. For the
+// application's message handlers, which must tell what went wrong.
 
-#include <QStringList>
+#include "WindowFailure.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-class QString;
+#include <sys/socket.h>
 
 namespace vorbelio {
 
-// What Qt said while it tried its platform plugins: the plugins it tried, in its own order, and
-// the ones it has. Each attempt is named in a message of the "qt.qpa.plugin" category; the list of
-// those it has ends the fatal message.
-struct PlatformAttempts {
-    QStringList tried;
-    QStringList available;
+// A display server's listening address, as a connected socket's peer address names it.
+struct SocketAddress {
+    sockaddr_storage address{};
+    socklen_t length = 0;
 };
 
-std::string quoted(std::string_view text);
+// The X display and the Wayland compositor the environment names, and the addresses they listen
+// at. Looking a host's name up can take long or lock, so it is done once, before the toolkit
+// connects, and never inside a message handler.
+struct DisplayAddresses {
+    std::string xName;        // as DISPLAY gives it
+    std::string waylandName;  // as WAYLAND_DISPLAY gives it, or libwayland-client's default
+    std::vector<SocketAddress> x;
+    std::vector<SocketAddress> wayland;
 
-// The socket a platform plugin talks to its display over, or -1 if there is none.
-int displayConnection(const QString& plugin);
+    static DisplayAddresses fromEnvironment();
+    const std::vector<SocketAddress>& of(std::string_view plugin) const;
+    const std::string& nameFor(std::string_view plugin) const;
+};
+
+// What Qt said while it tried its platform plugins: the plugins it tried, in its own order, and
+// the ones it has.
+struct PlatformAttempts {
+    std::vector<std::string> tried;
+    std::vector<std::string> available;
+};
+
+// The open socket whose peer is one of these addresses, or -1 if there is none.
+int connectionTo(const std::vector<SocketAddress>& addresses);
 
 // Whether the server at the other end of the socket has hung up; false for -1.
 bool hungUp(int connection);
 
-std::string refusedBy(const QString& plugin);
-
-// Which of the ways of failing to open a window this was, in the program's own words.
-std::string failureToOpenWindow(const PlatformAttempts& attempts);
+// Which of the ways of failing to open a window this was.
+WindowFailure failureToOpenWindow(const PlatformAttempts& attempts, const DisplayAddresses& displays);
 
 }  // namespace vorbelio
