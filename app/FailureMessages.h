@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/WindowFailure.h"
+#include "core/WindowFailure.h"
 
 #include <string>
 

@@ -71,24 +71,26 @@ void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context
             endWith({WindowFailureKind::Refused, displays.nameFor(plugin), {}});
     }
     if (type != QtFatalMsg) {
-        if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
-            const auto match = quotedName.match(message);
-            const std::lock_guard lock(attemptsLock);
-            auto& tried = attempts.tried;
-            if (match.hasMatch() && std::find(tried.begin(), tried.end(), match.captured(1).toStdString()) == tried.end())
-                tried.push_back(match.captured(1).toStdString());
-        }
+        if (!context.category || std::strcmp(context.category, "qt.qpa.plugin") != 0)
+            return;
+        const auto match = quotedName.match(message);
+        if (!match.hasMatch())
+            return;
+        const auto plugin = match.captured(1).toStdString();
+        const std::lock_guard lock(attemptsLock);
+        if (std::find(attempts.tried.begin(), attempts.tried.end(), plugin) == attempts.tried.end())
+            attempts.tried.push_back(plugin);
         return;
     }
-    PlatformAttempts tried;
+    PlatformAttempts seen;
     {
         const std::lock_guard lock(attemptsLock);
-        tried = attempts;
+        seen = attempts;
     }
     const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
     for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
-        tried.available.push_back(plugin.trimmed().remove(QLatin1Char('.')).toStdString());
-    endWith(failureToOpenWindow(tried, displays));
+        seen.available.push_back(plugin.trimmed().remove(QLatin1Char('.')).toStdString());
+    endWith(failureToOpenWindow(seen, displays));
 }
 
 // Set before reportLostDisplay is installed, and only read after.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "WindowFailure.h"
+#include "core/WindowFailure.h"
 
 #include <memory>
 #include <string_view>

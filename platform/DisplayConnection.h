@@ -6,7 +6,7 @@
 // whether the server hung up on it, and why a window could not be opened at all. For the
 // application's message handlers, which must tell what went wrong.
 
-#include "WindowFailure.h"
+#include "core/WindowFailure.h"
 
 #include <string>
 #include <string_view>
