@@ -2,7 +2,7 @@
 #include "Application.h"
 
 #include "AccessibleWindows.h"
-#include "DisplayConnection.h"
+#include "DisplayWatch.h"
 #include "ProgramIcon.h"
 #include "QtConversions.h"
 #include "StartupLevers.h"
@@ -34,6 +34,13 @@ WindowFailureWording wording = nullptr;
 // Where the one line goes: the real standard error, set aside while the toolkit starts.
 std::atomic<int> realStandardError = STDERR_FILENO;
 
+DisplayKind displayKind(const QString& plugin)
+{
+    if (plugin == QLatin1String("xcb"))
+        return DisplayKind::X11;
+    return plugin.startsWith(QLatin1String("wayland")) ? DisplayKind::Wayland : DisplayKind::None;
+}
+
 // Qt's Wayland plugin reads the connection on a thread of its own, so a lost display may be
 // reported from two threads at once. The first to get here says the line and ends the program; any
 // other waits for that end rather than saying it again or cutting the line short.
@@ -50,8 +57,8 @@ std::atomic<int> realStandardError = STDERR_FILENO;
     std::_Exit(EXIT_FAILURE);
 }
 
-// Set before the first message handler is installed, and only read after.
-DisplayAddresses displays;
+// Given before the first message handler is installed.
+DisplayWatch* displays = nullptr;
 
 // Written by whichever thread Qt speaks from.
 std::mutex attemptsLock;
@@ -66,20 +73,19 @@ PlatformAttempts attempts;
 void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
-    for (const auto* plugin : {"wayland", "xcb"}) {
-        if (hungUp(connectionTo(displays.of(plugin))))
-            endWith({WindowFailureKind::Refused, displays.nameFor(plugin), {}});
-    }
+    if (const auto hangUp = displays->hungUp())
+        endWith(*hangUp);
     if (type != QtFatalMsg) {
         if (!context.category || std::strcmp(context.category, "qt.qpa.plugin") != 0)
             return;
         const auto match = quotedName.match(message);
         if (!match.hasMatch())
             return;
-        const auto plugin = match.captured(1).toStdString();
+        const PlatformAttempts::Attempt attempt{match.captured(1).toStdString(), displayKind(match.captured(1))};
         const std::lock_guard lock(attemptsLock);
-        if (std::find(attempts.tried.begin(), attempts.tried.end(), plugin) == attempts.tried.end())
-            attempts.tried.push_back(plugin);
+        const auto samePlugin = [&](const auto& earlier) { return earlier.plugin == attempt.plugin; };
+        if (std::none_of(attempts.tried.begin(), attempts.tried.end(), samePlugin))
+            attempts.tried.push_back(attempt);
         return;
     }
     PlatformAttempts seen;
@@ -90,11 +96,9 @@ void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context
     const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
     for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
         seen.available.push_back(plugin.trimmed().remove(QLatin1Char('.')).toStdString());
-    endWith(failureToOpenWindow(seen, displays));
+    endWith(displays->whyNoWindow(seen));
 }
 
-// Set before reportLostDisplay is installed, and only read after.
-int displaySocket = -1;
 QtMessageHandler toolkitHandler = nullptr;
 
 // When the display server goes away under an open window Qt says so and ends the program: under
@@ -103,7 +107,7 @@ QtMessageHandler toolkitHandler = nullptr;
 // is hung up is taken as the sign to end at once, with one line of our own.
 void reportLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (hungUp(displaySocket))
+    if (displays->hungUp())
         endWith({WindowFailureKind::DisplayLost, {}, {}});
     if (toolkitHandler)
         toolkitHandler(type, context, message);
@@ -141,27 +145,27 @@ public:
 
 }  // namespace
 
-Application::Application(const char* programPath, ApplicationIdentity identity, WindowFailureWording failureWording)
+Application::Application(const char* programPath, ApplicationIdentity identity, DisplayWatch& displayWatch,
+                         WindowFailureWording failureWording)
     : argv{const_cast<char*>(programPath), nullptr}
 {
     commandName = identity.commandName;
+    displays = &displayWatch;
     wording = failureWording;
     applyStartupLevers();
-    displays = DisplayAddresses::fromEnvironment();
     {
         const StandardErrorSilenced silenced;
         toolkitHandler = qInstallMessageHandler(reportFailureToOpenWindow);
         application = std::make_unique<QApplication>(argc, argv);
     }
     // A plugin such as linuxfb starts without any screen and would crash at the first window.
-    const auto platform = QGuiApplication::platformName().toStdString();
     if (!QGuiApplication::primaryScreen())
-        endWith({WindowFailureKind::NoScreen, platform, {}});
-    displaySocket = connectionTo(displays.of(platform));
+        endWith({WindowFailureKind::NoScreen, QGuiApplication::platformName().toStdString(), {}});
+    displays->follow(displayKind(QGuiApplication::platformName()));
     // When the hang-up comes after Qt's Wayland plugin has started, with a screen it made up, only
     // the socket tells.
-    if (hungUp(displaySocket))
-        endWith({WindowFailureKind::Refused, displays.nameFor(platform), {}});
+    if (const auto hangUp = displays->hungUp())
+        endWith(*hangUp);
     qInstallMessageHandler(reportLostDisplay);
 
     QCoreApplication::setApplicationName(toQString(identity.name));
@@ -171,7 +175,12 @@ Application::Application(const char* programPath, ApplicationIdentity identity, 
     presentPlainWidgetsAsWindows();
 }
 
-Application::~Application() = default;
+// The program's watch and words may be gone once the application is.
+Application::~Application()
+{
+    application.reset();
+    qInstallMessageHandler(toolkitHandler);
+}
 
 int Application::run()
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 //                              display name               host        number
-#include "core/XDisplayName.h"
+#include "app/XDisplayName.h"
 
 namespace vorbelio {
 namespace {

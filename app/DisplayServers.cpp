@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DisplayConnection.h"
+#include "DisplayServers.h"
 
-#include "core/XDisplayName.h"
+#include "XDisplayName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +20,8 @@
 namespace vorbelio {
 
 namespace {
+
+using SocketAddress = DisplayServers::SocketAddress;
 
 std::string_view unixName(const sockaddr_storage& address, socklen_t length)
 {
@@ -133,42 +135,8 @@ Reachability reachability(const std::vector<SocketAddress>& addresses)
     return furthest;
 }
 
-bool connectsToX(std::string_view plugin)
-{
-    return plugin == "xcb";
-}
-
-bool connectsToWayland(std::string_view plugin)
-{
-    return plugin.starts_with("wayland");
-}
-
-}  // namespace
-
-DisplayAddresses DisplayAddresses::fromEnvironment()
-{
-    DisplayAddresses displays;
-    displays.xName = environment("DISPLAY");
-    displays.waylandName = environment("WAYLAND_DISPLAY");
-    if (displays.waylandName.empty())
-        displays.waylandName = "wayland-0";
-    displays.x = xDisplayAddresses(displays.xName);
-    displays.wayland = waylandDisplayAddresses(displays.waylandName);
-    return displays;
-}
-
-const std::vector<SocketAddress>& DisplayAddresses::of(std::string_view plugin) const
-{
-    static const std::vector<SocketAddress> none;
-    return connectsToX(plugin) ? x : connectsToWayland(plugin) ? wayland : none;
-}
-
-const std::string& DisplayAddresses::nameFor(std::string_view plugin) const
-{
-    return connectsToX(plugin) ? xName : waylandName;
-}
-
-// A display reached some other way, or not reached yet, has none.
+// The open socket whose peer is one of these addresses, or -1: a display reached some other way,
+// or not reached yet, has none.
 int connectionTo(const std::vector<SocketAddress>& addresses)
 {
     DIR* descriptors = opendir("/proc/self/fd");
@@ -190,42 +158,84 @@ int connectionTo(const std::vector<SocketAddress>& addresses)
     return found;
 }
 
+// Whether the server at the other end of the socket has hung up; false for -1.
 bool hungUp(int connection)
 {
     pollfd state{connection, POLLRDHUP, 0};
     return connection >= 0 && poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
 }
 
+}  // namespace
+
+DisplayServers::DisplayServers()
+{
+    x.name = environment("DISPLAY");
+    x.addresses = xDisplayAddresses(x.name);
+    wayland.name = environment("WAYLAND_DISPLAY");
+    if (wayland.name.empty())
+        wayland.name = "wayland-0";
+    wayland.addresses = waylandDisplayAddresses(wayland.name);
+}
+
+const DisplayServers::Server& DisplayServers::server(DisplayKind display) const
+{
+    static const Server none;
+    return display == DisplayKind::X11 ? x : display == DisplayKind::Wayland ? wayland : none;
+}
+
+std::optional<WindowFailure> DisplayServers::hungUp() const
+{
+    if (following.load(std::memory_order_acquire)) {
+        if (vorbelio::hungUp(followedSocket))
+            return WindowFailure{WindowFailureKind::Refused, followedName, {}};
+        return std::nullopt;
+    }
+    for (const Server* candidate : {&wayland, &x}) {
+        if (vorbelio::hungUp(connectionTo(candidate->addresses)))
+            return WindowFailure{WindowFailureKind::Refused, candidate->name, {}};
+    }
+    return std::nullopt;
+}
+
+void DisplayServers::follow(DisplayKind display)
+{
+    followedSocket = connectionTo(server(display).addresses);
+    followedName = server(display).name;
+    following.store(true, std::memory_order_release);
+}
+
 // A plugin Qt does not have, a display that is there but would not let the program in, a plugin
 // that would not start, a Wayland compositor that is not there when only Wayland was tried, or no
 // display at all.
-WindowFailure failureToOpenWindow(const PlatformAttempts& attempts, const DisplayAddresses& displays)
+WindowFailure DisplayServers::whyNoWindow(const PlatformAttempts& attempts) const
 {
     const auto& tried = attempts.tried;
-    for (const auto& plugin : tried) {
-        if (std::find(attempts.available.begin(), attempts.available.end(), plugin) == attempts.available.end())
-            return {WindowFailureKind::PluginMissing, plugin, attempts.available};
+    const auto& available = attempts.available;
+    for (const auto& attempt : tried) {
+        if (std::find(available.begin(), available.end(), attempt.plugin) == available.end())
+            return {WindowFailureKind::PluginMissing, attempt.plugin, available};
     }
     auto furthest = Reachability::Absent;
-    std::string furthestPlugin;
-    for (const auto& plugin : tried) {
-        if (!connectsToX(plugin) && !connectsToWayland(plugin))
-            return {WindowFailureKind::PluginFailed, plugin, {}};
-        if (const auto reached = reachability(displays.of(plugin)); reached > furthest) {
+    const Server* furthestServer = nullptr;
+    for (const auto& attempt : tried) {
+        if (attempt.display == DisplayKind::None)
+            return {WindowFailureKind::PluginFailed, attempt.plugin, {}};
+        if (const auto reached = reachability(server(attempt.display).addresses); reached > furthest) {
             furthest = reached;
-            furthestPlugin = plugin;
+            furthestServer = &server(attempt.display);
         }
     }
     switch (furthest) {
     case Reachability::Refusing:
-        return {WindowFailureKind::Refused, displays.nameFor(furthestPlugin), {}};
+        return {WindowFailureKind::Refused, furthestServer->name, {}};
     case Reachability::NobodyListening:
-        return {WindowFailureKind::NobodyAnswers, displays.nameFor(furthestPlugin), {}};
+        return {WindowFailureKind::NobodyAnswers, furthestServer->name, {}};
     case Reachability::Absent:
         break;
     }
-    if (!tried.empty() && std::all_of(tried.begin(), tried.end(), connectsToWayland))
-        return {WindowFailureKind::NoCompositor, displays.waylandName, {}};
+    const auto onlyWayland = [](const PlatformAttempts::Attempt& attempt) { return attempt.display == DisplayKind::Wayland; };
+    if (!tried.empty() && std::all_of(tried.begin(), tried.end(), onlyWayland))
+        return {WindowFailureKind::NoCompositor, wayland.name, {}};
     return {WindowFailureKind::NoDisplay, {}, {}};
 }
 
