@@ -233,8 +233,8 @@ WindowFailure DisplayServers::whyNoWindow(const PlatformAttempts& attempts) cons
     case Reachability::Absent:
         break;
     }
-    const auto onlyWayland = [](const PlatformAttempts::Attempt& attempt) { return attempt.display == DisplayKind::Wayland; };
-    if (!tried.empty() && std::all_of(tried.begin(), tried.end(), onlyWayland))
+    const auto isWayland = [](const PlatformAttempts::Attempt& attempt) { return attempt.display == DisplayKind::Wayland; };
+    if (!tried.empty() && std::all_of(tried.begin(), tried.end(), isWayland))
         return {WindowFailureKind::NoCompositor, wayland.name, {}};
     return {WindowFailureKind::NoDisplay, {}, {}};
 }

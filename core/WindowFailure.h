@@ -6,8 +6,8 @@
 
 namespace vorbelio {
 
-// What kept the program from opening a window, or took the display away under one, as the adapter
-// to the window system saw it. The program puts it into words.
+// What kept the program from opening a window, or took the display away under one: told from what
+// Qt said and what the display servers' sockets show, then put into the program's words.
 enum class WindowFailureKind {
     NoDisplay,           // neither an X display nor a Wayland compositor to connect to
     NoCompositor,        // only Wayland was tried, and no compositor is at the socket `name`
