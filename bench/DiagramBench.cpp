@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Micro-benchmarks of the program's own work, on Qt's offscreen platform: painting the diagram,
 // building the main window, and opening and dismissing an explanation box.
+#include "app/DisplayServers.h"
+#include "app/FailureMessages.h"
 #include "explanations/BindExplanations.h"
 #include "explanations/ExplanationTable.h"
 #include "explanations/ShowExplanation.h"
@@ -105,8 +107,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    DisplayServers displays;
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-bench", .version = "0",
-                                      .commandName = "vorbelio-bench"});
+                                      .commandName = "vorbelio-bench"},
+                            displays, failureMessage);
     usualHandler = qInstallMessageHandler(dropSizeHintWarnings);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

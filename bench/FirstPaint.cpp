@@ -2,6 +2,8 @@
 // Starts like the program, builds and shows its window, and quits as soon as the window's first
 // paint is done: the start-up path alone, for counting its instructions under callgrind.
 #include "QuitAfterFirstPaint.h"
+#include "app/DisplayServers.h"
+#include "app/FailureMessages.h"
 #include "explanations/BindExplanations.h"
 #include "platform/Application.h"
 #include "window/DiagramWindow.h"
@@ -12,8 +14,10 @@
 int main(int, char* argv[])
 {
     using namespace vorbelio;
+    DisplayServers displays;
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-first-paint", .version = "0",
-                                      .commandName = "vorbelio-first-paint"});
+                                      .commandName = "vorbelio-first-paint"},
+                            displays, failureMessage);
     DiagramWindow w(forms::w);
     bindExplanations(w);
     QuitAfterFirstPaint quitter;

@@ -2,7 +2,7 @@
 #include "Application.h"
 
 #include "AccessibleWindows.h"
-#include "DisplayConnection.h"
+#include "DisplayWatch.h"
 #include "ProgramIcon.h"
 #include "QtConversions.h"
 #include "StartupLevers.h"
@@ -11,10 +11,12 @@
 #include <QIcon>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -25,14 +27,24 @@ namespace vorbelio {
 
 namespace {
 
-// The name the program's own messages begin with, given by the program.
+// The name the program's own messages begin with, and the words for what went wrong, given by the
+// program.
 std::string_view commandName;
-int realStandardError = STDERR_FILENO;
+WindowFailureWording wording = nullptr;
+// Where the one line goes: the real standard error, set aside while the toolkit starts.
+std::atomic<int> realStandardError = STDERR_FILENO;
+
+DisplayKind displayKind(const QString& plugin)
+{
+    if (plugin == QLatin1String("xcb"))
+        return DisplayKind::X11;
+    return plugin.startsWith(QLatin1String("wayland")) ? DisplayKind::Wayland : DisplayKind::None;
+}
 
 // Qt's Wayland plugin reads the connection on a thread of its own, so a lost display may be
 // reported from two threads at once. The first to get here says the line and ends the program; any
 // other waits for that end rather than saying it again or cutting the line short.
-[[noreturn]] void endWithLine(int descriptor, std::string_view reason)
+[[noreturn]] void endWith(const WindowFailure& failure)
 {
     static std::atomic_flag ending;
     if (ending.test_and_set()) {
@@ -40,11 +52,16 @@ int realStandardError = STDERR_FILENO;
             pause();
     }
     std::string line(commandName);
-    line.append(": ").append(reason).push_back('\n');
-    [[maybe_unused]] const auto written = write(descriptor, line.data(), line.size());
+    line.append(": ").append(wording(failure)).push_back('\n');
+    [[maybe_unused]] const auto written = write(realStandardError, line.data(), line.size());
     std::_Exit(EXIT_FAILURE);
 }
 
+// Given before the first message handler is installed.
+DisplayWatch* displays = nullptr;
+
+// Written by whichever thread Qt speaks from.
+std::mutex attemptsLock;
 PlatformAttempts attempts;
 
 // Without a usable display Qt reports the failure as fatal and aborts, leaving a core dump and
@@ -56,25 +73,32 @@ PlatformAttempts attempts;
 void reportFailureToOpenWindow(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     static const QRegularExpression quotedName(QStringLiteral("\"([^\"]+)\""));
-    for (const auto& plugin : {QStringLiteral("wayland"), QStringLiteral("xcb")}) {
-        if (hungUp(displayConnection(plugin)))
-            endWithLine(realStandardError, refusedBy(plugin));
-    }
+    if (const auto hangUp = displays->hungUp())
+        endWith(*hangUp);
     if (type != QtFatalMsg) {
-        if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
-            const auto match = quotedName.match(message);
-            if (match.hasMatch() && !attempts.tried.contains(match.captured(1)))
-                attempts.tried.append(match.captured(1));
-        }
+        if (!context.category || std::strcmp(context.category, "qt.qpa.plugin") != 0)
+            return;
+        const auto match = quotedName.match(message);
+        if (!match.hasMatch())
+            return;
+        const PlatformAttempts::Attempt attempt{match.captured(1).toStdString(), displayKind(match.captured(1))};
+        const std::lock_guard lock(attemptsLock);
+        const auto samePlugin = [&](const auto& earlier) { return earlier.plugin == attempt.plugin; };
+        if (std::none_of(attempts.tried.begin(), attempts.tried.end(), samePlugin))
+            attempts.tried.push_back(attempt);
         return;
+    }
+    PlatformAttempts seen;
+    {
+        const std::lock_guard lock(attemptsLock);
+        seen = attempts;
     }
     const auto lastLine = message.trimmed().section(QLatin1Char('\n'), -1);
     for (const auto& plugin : lastLine.section(QLatin1Char(':'), -1).split(QLatin1Char(',')))
-        attempts.available.append(plugin.trimmed().remove(QLatin1Char('.')));
-    endWithLine(realStandardError, failureToOpenWindow(attempts));
+        seen.available.push_back(plugin.trimmed().remove(QLatin1Char('.')).toStdString());
+    endWith(displays->whyNoWindow(seen));
 }
 
-int displaySocket = -1;
 QtMessageHandler toolkitHandler = nullptr;
 
 // When the display server goes away under an open window Qt says so and ends the program: under
@@ -83,8 +107,8 @@ QtMessageHandler toolkitHandler = nullptr;
 // is hung up is taken as the sign to end at once, with one line of our own.
 void reportLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (hungUp(displaySocket))
-        endWithLine(STDERR_FILENO, "the connection to the display was lost");
+    if (displays->hungUp())
+        endWith({WindowFailureKind::DisplayLost, {}, {}});
     if (toolkitHandler)
         toolkitHandler(type, context, message);
 }
@@ -108,11 +132,12 @@ public:
     }
     ~StandardErrorSilenced()
     {
-        if (realStandardError == STDERR_FILENO)
+        const int saved = realStandardError;
+        if (saved == STDERR_FILENO)
             return;
-        dup2(realStandardError, STDERR_FILENO);
-        close(realStandardError);
+        dup2(saved, STDERR_FILENO);
         realStandardError = STDERR_FILENO;
+        close(saved);
     }
     StandardErrorSilenced(const StandardErrorSilenced&) = delete;
     StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
@@ -120,10 +145,13 @@ public:
 
 }  // namespace
 
-Application::Application(const char* programPath, ApplicationIdentity identity)
+Application::Application(const char* programPath, ApplicationIdentity identity, DisplayWatch& displayWatch,
+                         WindowFailureWording failureWording)
     : argv{const_cast<char*>(programPath), nullptr}
 {
     commandName = identity.commandName;
+    displays = &displayWatch;
+    wording = failureWording;
     applyStartupLevers();
     {
         const StandardErrorSilenced silenced;
@@ -132,13 +160,12 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     }
     // A plugin such as linuxfb starts without any screen and would crash at the first window.
     if (!QGuiApplication::primaryScreen())
-        endWithLine(STDERR_FILENO, "cannot open a window: the platform plugin "
-                                       + vorbelio::quoted(QGuiApplication::platformName().toStdString()) + " found no screen");
-    displaySocket = displayConnection(QGuiApplication::platformName());
+        endWith({WindowFailureKind::NoScreen, QGuiApplication::platformName().toStdString(), {}});
+    displays->follow(displayKind(QGuiApplication::platformName()));
     // When the hang-up comes after Qt's Wayland plugin has started, with a screen it made up, only
     // the socket tells.
-    if (hungUp(displaySocket))
-        endWithLine(STDERR_FILENO, refusedBy(QGuiApplication::platformName()));
+    if (const auto hangUp = displays->hungUp())
+        endWith(*hangUp);
     qInstallMessageHandler(reportLostDisplay);
 
     QCoreApplication::setApplicationName(toQString(identity.name));
@@ -148,7 +175,12 @@ Application::Application(const char* programPath, ApplicationIdentity identity)
     presentPlainWidgetsAsWindows();
 }
 
-Application::~Application() = default;
+// The program's watch and words may be gone once the application is.
+Application::~Application()
+{
+    application.reset();
+    qInstallMessageHandler(toolkitHandler);
+}
 
 int Application::run()
 {

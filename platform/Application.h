@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DisplayWatch.h"
+
 #include <memory>
 #include <string_view>
 
@@ -20,11 +22,14 @@ struct ApplicationIdentity {
 // The connection to the window system and its event loop. It reads nothing from the command line
 // but the program's own path, so no toolkit option can change how the program looks or behaves.
 // Every window it opens carries the program's icon, compiled into the program from resources/icon.
-// When no window can be opened, or the display goes away under one, it says why in one line on the
-// standard error, beginning with the command's name, and ends the program with status 1.
+// When no window can be opened, or the display goes away under one, it asks the program's watch
+// over the display servers what happened, says so on the standard error in one line, the
+// command's name and the program's words for the failure, and ends the program with status 1.
 class Application {
 public:
-    Application(const char* programPath, ApplicationIdentity identity);
+    // The watch and the words are the program's, and must outlive the application.
+    Application(const char* programPath, ApplicationIdentity identity, DisplayWatch& displayWatch,
+                WindowFailureWording failureWording);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

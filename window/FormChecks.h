@@ -3,46 +3,48 @@
 
 #include "Form.h"
 
-// Properties every form must have, for static_assert beside each constant form.
+#include <span>
+
+// Properties every form's rows must have, for static_assert beside each constant form.
 
 namespace vorbelio {
 
 // Rows are in creation order, numbered 1, 2, 3 ...; a missing row shows as a zero.
-constexpr bool creationNumbersRunFromOne(const FormSpec& form)
+constexpr bool creationNumbersRunFromOne(std::span<const ControlSpec> controls)
 {
-    for (std::size_t row = 0; row < form.controls.size(); ++row)
-        if (form.controls[row].creationNumber != static_cast<int>(row) + 1)
+    for (std::size_t row = 0; row < controls.size(); ++row)
+        if (controls[row].creationNumber != static_cast<int>(row) + 1)
             return false;
     return true;
 }
 
-constexpr bool namesAreUnique(const FormSpec& form)
+constexpr bool namesAreUnique(std::span<const ControlSpec> controls)
 {
-    for (std::size_t a = 0; a < form.controls.size(); ++a)
-        for (std::size_t b = a + 1; b < form.controls.size(); ++b)
-            if (form.controls[a].name == form.controls[b].name)
+    for (std::size_t a = 0; a < controls.size(); ++a)
+        for (std::size_t b = a + 1; b < controls.size(); ++b)
+            if (controls[a].name == controls[b].name)
                 return false;
     return true;
 }
 
-constexpr bool tabIndicesAreUnique(const FormSpec& form)
+constexpr bool tabIndicesAreUnique(std::span<const ControlSpec> controls)
 {
-    for (std::size_t a = 0; a < form.controls.size(); ++a)
-        for (std::size_t b = a + 1; b < form.controls.size(); ++b)
-            if (form.controls[a].tabIndex && form.controls[a].tabIndex == form.controls[b].tabIndex)
+    for (std::size_t a = 0; a < controls.size(); ++a)
+        for (std::size_t b = a + 1; b < controls.size(); ++b)
+            if (controls[a].tabIndex && controls[a].tabIndex == controls[b].tabIndex)
                 return false;
     return true;
 }
 
 // Tab visits the buttons in the order they are built, so their rows must already be in ascending
 // tab index. Labels hold tab indices too, but never take the focus.
-constexpr bool buttonsAreInTabOrder(const FormSpec& form)
+constexpr bool buttonsAreInTabOrder(std::span<const ControlSpec> controls)
 {
     int previous = -1;
-    for (const ControlSpec& control : form.controls) {
+    for (const ControlSpec& control : controls) {
         if (control.kind != ControlKind::Button)
             continue;
-        if (*control.tabIndex <= previous)
+        if (control.tabIndex.value_or(-1) <= previous)
             return false;
         previous = *control.tabIndex;
     }
@@ -51,9 +53,9 @@ constexpr bool buttonsAreInTabOrder(const FormSpec& form)
 
 // Captions and tab indices belong to buttons and labels, colours to labels and lines, boxes to
 // everything but lines.
-constexpr bool eachKindHasItsOwnFields(const FormSpec& form)
+constexpr bool eachKindHasItsOwnFields(std::span<const ControlSpec> controls)
 {
-    for (const ControlSpec& control : form.controls) {
+    for (const ControlSpec& control : controls) {
         const bool isButton = control.kind == ControlKind::Button;
         const bool isLabel = control.kind == ControlKind::Label;
         const bool isLine = control.kind == ControlKind::Line;

@@ -43,10 +43,10 @@ inline constexpr FormSpec w{
     }},
 };
 
-static_assert(creationNumbersRunFromOne(w));
-static_assert(namesAreUnique(w));
-static_assert(tabIndicesAreUnique(w));
-static_assert(buttonsAreInTabOrder(w));
-static_assert(eachKindHasItsOwnFields(w));
+static_assert(creationNumbersRunFromOne(w.controls));
+static_assert(namesAreUnique(w.controls));
+static_assert(tabIndicesAreUnique(w.controls));
+static_assert(buttonsAreInTabOrder(w.controls));
+static_assert(eachKindHasItsOwnFields(w.controls));
 
 }  // namespace vorbelio::forms

@@ -3,6 +3,8 @@
 // explanation box with a click on its button and dismisses it, and closes the window. Exits 1 if a
 // click opened no box or the wrong one; memcheck looks for the rest.
 #include "ModalBoxes.h"
+#include "app/DisplayServers.h"
+#include "app/FailureMessages.h"
 #include "explanations/BindExplanations.h"
 #include "explanations/ExplanationTable.h"
 #include "platform/Application.h"
@@ -20,8 +22,10 @@ using namespace vorbelio;
 int main(int argc, char* argv[])
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
+    DisplayServers displays;
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-box-session", .version = "0",
-                                      .commandName = "vorbelio-box-session"});
+                                      .commandName = "vorbelio-box-session"},
+                            displays, failureMessage);
     DiagramWindow window(forms::w);
     bindExplanations(window);
     window.show();

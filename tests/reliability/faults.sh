@@ -53,6 +53,11 @@ while True:
     done
     start_program env XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=vorbelio-rude "$program"
 }
+# Wayland asked for by name in an X session, with no compositor at the socket it defaults to.
+wayland_forced_without_compositor() {
+    start_xvfb
+    start_program env QT_QPA_PLATFORM=wayland "$program"
+}
 unknown_platform_plugin() {
     start_xvfb
     start_program env QT_QPA_PLATFORM=bogus "$program"
@@ -109,6 +114,7 @@ cases=(
     "a Wayland socket nobody listens on|wayland_socket_nobody_listens_on|^vorbelio: cannot open a window: no display server answers at \"vorbelio-dead\"$"
     "an X server that wants a cookie|x_server_wanting_a_cookie|$refused"
     "a compositor that hangs up at once|compositor_hanging_up|$refused"
+    "Wayland forced in an X session without a compositor|wayland_forced_without_compositor|^vorbelio: cannot open a window: no Wayland compositor answers at \"wayland-0\"$"
     "a platform plugin Qt does not have|unknown_platform_plugin|^vorbelio: cannot open a window: the platform plugin \"bogus\" could not be loaded \(available: [^)]*xcb[^)]*\)$"
     "the X server gone with the window open|x_server_gone_with_the_window_open|$lost"
     "the X server gone with a box open|x_server_gone_with_a_box_open|$lost"

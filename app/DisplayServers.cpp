@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "DisplayConnection.h"
+#include "DisplayServers.h"
 
-#include <QString>
-#include <QStringList>
+#include "XDisplayName.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,13 +14,14 @@
 #include <dirent.h>
 #include <netdb.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace vorbelio {
 
 namespace {
+
+using SocketAddress = DisplayServers::SocketAddress;
 
 std::string_view unixName(const sockaddr_storage& address, socklen_t length)
 {
@@ -33,21 +34,15 @@ std::string_view unixName(const sockaddr_storage& address, socklen_t length)
     return name;
 }
 
-// A display server's listening address, as a connected socket's peer address names it.
-struct SocketAddress {
-    sockaddr_storage address{};
-    socklen_t length = 0;
-
-    // Compared as names: the kernel may or may not count a socket file's terminating zero.
-    bool sameAs(const sockaddr_storage& other, socklen_t otherLength) const
-    {
-        if (length == 0 || other.ss_family != address.ss_family)
-            return false;
-        if (address.ss_family != AF_UNIX)
-            return otherLength == length && std::memcmp(&other, &address, length) == 0;
-        return unixName(address, length) == unixName(other, otherLength);
-    }
-};
+// Compared as names: the kernel may or may not count a socket file's terminating zero.
+bool sameAddress(const SocketAddress& address, const sockaddr_storage& other, socklen_t otherLength)
+{
+    if (address.length == 0 || other.ss_family != address.address.ss_family)
+        return false;
+    if (address.address.ss_family != AF_UNIX)
+        return otherLength == address.length && std::memcmp(&other, &address.address, address.length) == 0;
+    return unixName(address.address, address.length) == unixName(other, otherLength);
+}
 
 SocketAddress unixAddress(std::string_view path, bool abstract)
 {
@@ -69,31 +64,23 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// The addresses an X display name such as ":0", "unix:0.0" or "localhost:10.0" is served at, in
-// the order Xlib and xcb try them: the abstract socket and the socket file for a local display,
+// In the order Xlib and xcb try them: the abstract socket and the socket file for a local display,
 // the host's TCP port 6000 + N otherwise.
-std::vector<SocketAddress> xDisplayAddresses(const std::string& display)
+std::vector<SocketAddress> xDisplayAddresses(std::string_view display)
 {
-    const auto colon = display.rfind(':');
-    if (colon == std::string::npos || colon + 1 == display.size())
+    const auto name = parseXDisplayName(display);
+    if (!name)
         return {};
-    std::string host = display.substr(0, colon);
-    if (const auto slash = host.rfind('/'); slash != std::string::npos)
-        host.erase(0, slash + 1);
-    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    // X display numbers are small; a longer one names no display and would not fit a port.
-    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
-        return {};
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + number;
+    if (name->host.empty()) {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(name->number);
         return {unixAddress(path, true), unixAddress(path, false)};
     }
     std::vector<SocketAddress> result;
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    const std::string port = std::to_string(6000 + std::stoi(number));
-    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
+    const std::string host(name->host);
+    if (getaddrinfo(host.c_str(), std::to_string(6000 + name->number).c_str(), &hints, &found) != 0)
         return {};
     for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
         SocketAddress address;
@@ -105,11 +92,9 @@ std::vector<SocketAddress> xDisplayAddresses(const std::string& display)
     return result;
 }
 
-// The socket a Wayland compositor listens on: WAYLAND_DISPLAY, "wayland-0" when it is unset, in
-// the runtime directory unless it is an absolute path, as libwayland-client resolves it.
-std::vector<SocketAddress> waylandDisplayAddresses(const std::string& display)
+// In the runtime directory unless it is an absolute path, as libwayland-client resolves it.
+std::vector<SocketAddress> waylandDisplayAddresses(const std::string& name)
 {
-    const std::string name = display.empty() ? "wayland-0" : display;
     if (name.front() == '/')
         return {unixAddress(name, false)};
     const std::string runtimeDirectory = environment("XDG_RUNTIME_DIR");
@@ -150,47 +135,10 @@ Reachability reachability(const std::vector<SocketAddress>& addresses)
     return furthest;
 }
 
-
-bool connectsToX(const QString& plugin)
+// The open socket whose peer is one of these addresses, or -1: a display reached some other way,
+// or not reached yet, has none.
+int connectionTo(const std::vector<SocketAddress>& addresses)
 {
-    return plugin == QLatin1String("xcb");
-}
-
-bool connectsToWayland(const QString& plugin)
-{
-    return plugin.startsWith(QLatin1String("wayland"));
-}
-
-std::vector<SocketAddress> displayAddresses(const QString& plugin)
-{
-    if (connectsToX(plugin))
-        return xDisplayAddresses(environment("DISPLAY"));
-    if (connectsToWayland(plugin))
-        return waylandDisplayAddresses(environment("WAYLAND_DISPLAY"));
-    return {};
-}
-
-// The display as the user named it, or as libwayland-client names it by default.
-std::string displayName(const QString& plugin)
-{
-    if (connectsToX(plugin))
-        return environment("DISPLAY");
-    const std::string wayland = environment("WAYLAND_DISPLAY");
-    return wayland.empty() ? "wayland-0" : wayland;
-}
-
-}  // namespace
-
-std::string quoted(std::string_view text)
-{
-    return '"' + std::string(text) + '"';
-}
-
-// The socket a platform plugin talks to its display over: the open socket whose peer is the
-// display's address, or -1 if there is none (a display reached some other way, or none yet).
-int displayConnection(const QString& plugin)
-{
-    const auto addresses = displayAddresses(plugin);
     DIR* descriptors = opendir("/proc/self/fd");
     if (!descriptors)
         return -1;
@@ -202,7 +150,7 @@ int displayConnection(const QString& plugin)
         if (entry->d_name[0] == '.' || getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0)
             continue;
         for (const auto& address : addresses) {
-            if (address.sameAs(peer, peerLength))
+            if (sameAddress(address, peer, peerLength))
                 found = descriptor;
         }
     }
@@ -210,46 +158,85 @@ int displayConnection(const QString& plugin)
     return found;
 }
 
+// Whether the server at the other end of the socket has hung up; false for -1.
 bool hungUp(int connection)
 {
     pollfd state{connection, POLLRDHUP, 0};
     return connection >= 0 && poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
 }
 
-std::string refusedBy(const QString& plugin)
+}  // namespace
+
+DisplayServers::DisplayServers()
 {
-    return "cannot open a window: the display " + quoted(displayName(plugin)) + " refused the connection";
+    x.name = environment("DISPLAY");
+    x.addresses = xDisplayAddresses(x.name);
+    wayland.name = environment("WAYLAND_DISPLAY");
+    if (wayland.name.empty())
+        wayland.name = "wayland-0";
+    wayland.addresses = waylandDisplayAddresses(wayland.name);
 }
 
-// Which of the ways of failing to open a window this was, in the program's own words: a plugin Qt
-// does not have, a display that is there but would not let the program in, a plugin that would
-// not start, or no display at all.
-std::string failureToOpenWindow(const PlatformAttempts& attempts)
+const DisplayServers::Server& DisplayServers::server(DisplayKind display) const
 {
-    for (const auto& plugin : attempts.tried) {
-        if (!attempts.available.contains(plugin))
-            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString())
-                + " could not be loaded (available: " + attempts.available.join(QLatin1String(", ")).toStdString() + ")";
+    static const Server none;
+    return display == DisplayKind::X11 ? x : display == DisplayKind::Wayland ? wayland : none;
+}
+
+std::optional<WindowFailure> DisplayServers::hungUp() const
+{
+    if (following.load(std::memory_order_acquire)) {
+        if (vorbelio::hungUp(followedSocket))
+            return WindowFailure{WindowFailureKind::Refused, followedName, {}};
+        return std::nullopt;
+    }
+    for (const Server* candidate : {&wayland, &x}) {
+        if (vorbelio::hungUp(connectionTo(candidate->addresses)))
+            return WindowFailure{WindowFailureKind::Refused, candidate->name, {}};
+    }
+    return std::nullopt;
+}
+
+void DisplayServers::follow(DisplayKind display)
+{
+    followedSocket = connectionTo(server(display).addresses);
+    followedName = server(display).name;
+    following.store(true, std::memory_order_release);
+}
+
+// A plugin Qt does not have, a display that is there but would not let the program in, a plugin
+// that would not start, a Wayland compositor that is not there when only Wayland was tried, or no
+// display at all.
+WindowFailure DisplayServers::whyNoWindow(const PlatformAttempts& attempts) const
+{
+    const auto& tried = attempts.tried;
+    const auto& available = attempts.available;
+    for (const auto& attempt : tried) {
+        if (std::find(available.begin(), available.end(), attempt.plugin) == available.end())
+            return {WindowFailureKind::PluginMissing, attempt.plugin, available};
     }
     auto furthest = Reachability::Absent;
-    QString furthestPlugin;
-    for (const auto& plugin : attempts.tried) {
-        if (!connectsToX(plugin) && !connectsToWayland(plugin))
-            return "cannot open a window: the platform plugin " + quoted(plugin.toStdString()) + " could not be started";
-        if (const auto reached = reachability(displayAddresses(plugin)); reached > furthest) {
+    const Server* furthestServer = nullptr;
+    for (const auto& attempt : tried) {
+        if (attempt.display == DisplayKind::None)
+            return {WindowFailureKind::PluginFailed, attempt.plugin, {}};
+        if (const auto reached = reachability(server(attempt.display).addresses); reached > furthest) {
             furthest = reached;
-            furthestPlugin = plugin;
+            furthestServer = &server(attempt.display);
         }
     }
     switch (furthest) {
     case Reachability::Refusing:
-        return refusedBy(furthestPlugin);
+        return {WindowFailureKind::Refused, furthestServer->name, {}};
     case Reachability::NobodyListening:
-        return "cannot open a window: no display server answers at " + quoted(displayName(furthestPlugin));
+        return {WindowFailureKind::NobodyAnswers, furthestServer->name, {}};
     case Reachability::Absent:
         break;
     }
-    return "cannot open a window: no display available";
+    const auto isWayland = [](const PlatformAttempts::Attempt& attempt) { return attempt.display == DisplayKind::Wayland; };
+    if (!tried.empty() && std::all_of(tried.begin(), tried.end(), isWayland))
+        return {WindowFailureKind::NoCompositor, wayland.name, {}};
+    return {WindowFailureKind::NoDisplay, {}, {}};
 }
 
 }  // namespace vorbelio
