@@ -48,5 +48,6 @@ static_assert(namesAreUnique(w));
 static_assert(tabIndicesAreUnique(w));
 static_assert(buttonsAreInTabOrder(w));
 static_assert(eachKindHasItsOwnFields(w));
+static_assert(backgroundIsFixed(w));
 
 }  // namespace vorbelio::forms
