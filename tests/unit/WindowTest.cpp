@@ -654,7 +654,9 @@ void WindowTest::oneSizePerKindOfText()
     if (caption != buttons.front()->font()) {
         QFont larger = caption;
         larger.setPixelSize(caption.pixelSize() + 1);
-        QVERIFY(std::ranges::any_of(buttons, [&](const FittedPushButton* b) { return !b->captionFits(larger); }));
+        QVERIFY(std::ranges::any_of(buttons, [&](const FittedPushButton* pushButton) {
+            return !pushButton->captionFits(larger);
+        }));
     }
 
     const int label1 = capitalHeight(image, QRect(Label1Box.topLeft() * ratio, Label1Box.size() * ratio));
@@ -678,7 +680,6 @@ void WindowTest::allCaptionsShrinkWithTheOneThatMustShrink()
     verbo->resize(box.width() / 2, box.height());
     for (const FittedPushButton* pushButton : buttons)
         QVERIFY2(pushButton->captionFits(pushButton->font()) == (pushButton != verbo), qPrintable(pushButton->text()));
-    grab();
 
     const QFont caption = buttons.front()->captionFont();
     QVERIFY(QFontInfo(caption).pixelSize() < QFontInfo(buttons.front()->font()).pixelSize());
@@ -686,7 +687,6 @@ void WindowTest::allCaptionsShrinkWithTheOneThatMustShrink()
         QVERIFY2(pushButton->captionFont() == caption, qPrintable(pushButton->text()));
 
     verbo->setGeometry(box);
-    grab();
     for (const FittedPushButton* pushButton : buttons)
         QVERIFY2(pushButton->captionFont() == pushButton->font(), qPrintable(pushButton->text()));
 }
