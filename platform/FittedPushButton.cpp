@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FittedPushButton.h"
 
-#include "FittedFont.h"
+#include "TextFitting.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -18,36 +18,37 @@ FittedPushButton::FittedPushButton(const QString& caption, QWidget* parent)
 
 QFont FittedPushButton::captionFont() const
 {
-    if (!chosenFont)
-        chosenFont = fitCaption();
-    return *chosenFont;
+    FittedTexts* texts = parentWidget() ? FittedTexts::of(*parentWidget()) : nullptr;
+    return texts ? texts->captionFont(*this) : font();
 }
 
 // The margins are what the style adds around a caption when it sizes a button for it; asked for
 // contents as large as the button, so that no minimum width of the style's counts as margin.
-QFont FittedPushButton::fitCaption() const
+bool FittedPushButton::captionFits(const QFont& font) const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QSize margins =
-        style()->sizeFromContents(QStyle::CT_PushButton, &option, size(), this) - size();
-    return fittedFont(font(), *this, [&](const QFont& candidate) {
-        const QSize caption = QFontMetrics(candidate, this).size(Qt::TextShowMnemonic, text());
-        return caption.width() + margins.width() <= width()
-            && caption.height() + margins.height() <= height();
-    });
+    const QSize margins = style()->sizeFromContents(QStyle::CT_PushButton, &option, size(), this) - size();
+    const QSize caption = QFontMetrics(font, this).size(Qt::TextShowMnemonic, text());
+    return caption.width() + margins.width() <= width() && caption.height() + margins.height() <= height();
+}
+
+void FittedPushButton::forgetTextSizes() const
+{
+    if (FittedTexts* texts = parentWidget() ? FittedTexts::of(*parentWidget()) : nullptr)
+        texts->forget();
 }
 
 void FittedPushButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        chosenFont.reset();
+        forgetTextSizes();
     QPushButton::changeEvent(event);
 }
 
 void FittedPushButton::resizeEvent(QResizeEvent* event)
 {
-    chosenFont.reset();
+    forgetTextSizes();
     QPushButton::resizeEvent(event);
 }
 

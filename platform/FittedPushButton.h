@@ -4,14 +4,11 @@
 #include <QFont>
 #include <QPushButton>
 
-#include <optional>
-
 namespace vorbelio {
 
-// A push button in a fixed box that keeps its caption whole: when its font is too large for the
-// caption to fit on one line within the margins its style keeps, the caption alone is drawn at the
-// largest smaller size that fits. The button's own font stays the inherited one, so that a change
-// of the desktop's or the window's font still reaches it, and the caption is fitted again.
+// A push button in a fixed box whose caption is drawn at the size chosen for its window's captions
+// (see TextFitting.h), in a copy of its font: the button's own font stays the inherited one, so that
+// a change of the desktop's or the window's font still reaches it, and the sizes are chosen again.
 class FittedPushButton final : public QPushButton {
     // Lets the window's buttons be found by this type.
     Q_OBJECT
@@ -21,6 +18,8 @@ public:
 
     // The font the caption is drawn in.
     QFont captionFont() const;
+    // Whether the caption in that font fits on one line within the margins the style keeps.
+    bool captionFits(const QFont& font) const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,10 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont fitCaption() const;
-
-    // Chosen at the first paint after the font, the style or the size changed.
-    mutable std::optional<QFont> chosenFont;
+    void forgetTextSizes() const;
 };
 
 }  // namespace vorbelio

@@ -15,6 +15,7 @@ public:
 
 private:
     friend class TopLevelWindow;
+    friend class TextMeasure;
     explicit PushButton(QPushButton& button) : button(&button) {}
 
     QPushButton* button;

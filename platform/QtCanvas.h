@@ -3,7 +3,7 @@
 
 #include "core/Canvas.h"
 
-#include <cstdint>
+#include <QFont>
 
 class QPainter;
 class QWidget;
@@ -11,23 +11,25 @@ class QWidget;
 namespace vorbelio {
 
 // A Canvas over a QPainter that paints a widget, drawing aliased so that every line is one crisp
-// device pixel wide at any device pixel ratio. The window system's colours are resolved against the
-// colour last filled, and text too large for its box is drawn smaller (see TextFitting.h).
+// device pixel wide at any device pixel ratio. Text is drawn in the font given, by default the
+// widget's own.
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QPainter& painter, const QWidget& widget);
+    QtCanvas(QPainter& painter, const QWidget& widget, const QFont& textFont);
 
-    void fill(Colour colour) override;
-    void drawLine(TwipsPoint from, TwipsPoint to, Colour colour) override;
-    void drawEllipseOutline(TwipsBox box, Colour colour) override;
-    void drawText(TwipsBox box, std::string_view text, Colour colour) override;
+    std::uint32_t windowTextColour() const override;
+    void fill(std::uint32_t bgr) override;
+    void drawLine(TwipsPoint from, TwipsPoint to, std::uint32_t bgr) override;
+    void drawEllipseOutline(TwipsBox box, std::uint32_t bgr) override;
+    void drawText(TwipsBox box, std::string_view text, std::uint32_t bgr) override;
 
 private:
-    void usePen(Colour colour);
+    void usePen(std::uint32_t bgr);
 
     QPainter& painter;
     const QWidget& widget;
-    std::uint32_t backgroundBgr;
+    QFont textFont;
 };
 
 }  // namespace vorbelio

@@ -3,16 +3,14 @@
 
 // Conversions from the program's units to Qt's, for the platform adapter's own sources only.
 
-#include "core/Colour.h"
-#include "core/Contrast.h"
 #include "core/Twips.h"
 
 #include <QColor>
 #include <QPaintDevice>
-#include <QPalette>
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
 
 namespace vorbelio {
@@ -51,20 +49,6 @@ inline std::uint32_t toBgr(const QColor& colour)
 {
     return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8
         | static_cast<std::uint32_t>(colour.blue()) << 16;
-}
-
-// A colour as drawn over a background of the program's own: fixed colours as they are, the window
-// system's text colour only where it shows on that background (a dark scheme's light text would
-// vanish on the yellow), and black where it would not.
-inline QColor toQColor(Colour colour, const QPalette& palette, std::uint32_t backgroundBgr)
-{
-    switch (colour.role) {
-    case Colour::Role::WindowText:
-        return toQColor(visibleOn(backgroundBgr, toBgr(palette.color(QPalette::WindowText))));
-    case Colour::Role::Fixed:
-        break;
-    }
-    return toQColor(colour.bgr);
 }
 
 inline QString toQString(std::string_view utf8)

@@ -1,21 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "TextFitting.h"
 
-#include "FittedFont.h"
+#include "FittedPushButton.h"
+#include "QtConversions.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vorbelio {
 
 namespace {
 
-constexpr int LabelFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// A font's size in logical pixels on the device, whether it was given in pixels or in points.
+int pixelSizeOf(const QFont& font, const QPaintDevice& device)
+{
+    return font.pixelSize() > 0 ? font.pixelSize()
+                                : static_cast<int>(std::lround(font.pointSizeF() * device.logicalDpiY() / 72.0));
+}
+
+// The font at that size: the font itself when that is its own size, so that text which needs no
+// smaller size is drawn exactly as before.
+QFont fontAt(const QFont& font, int pixelSize, const QPaintDevice& device)
+{
+    if (pixelSize == pixelSizeOf(font, device))
+        return font;
+    QFont sized = font;
+    sized.setPixelSize(pixelSize);
+    return sized;
+}
 
 // Paints the text unclipped into an image with room all round the box and looks for ink outside
 // the box: metrics alone say a line needs its descent even where no letter descends, which would
@@ -40,7 +57,8 @@ bool inkStaysInside(const QFont& font, const QSize& box, const QString& text, co
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(room, room), box), LabelFlags | Qt::TextDontClip, text);
+        painter.drawText(QRect(QPoint(room, room), box),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
     }
     const QRect inside(QPoint(static_cast<int>(std::floor(room * devicePixelRatio)),
                               static_cast<int>(std::floor(room * devicePixelRatio))),
@@ -56,42 +74,66 @@ bool inkStaysInside(const QFont& font, const QSize& box, const QString& text, co
     return true;
 }
 
-QFont chooseLabelFont(const QWidget& widget, const QRect& box, const QString& text)
-{
-    return fittedFont(widget.font(), widget, [&](const QFont& candidate) {
-        return inkStaysInside(candidate, box.size(), text, widget);
-    });
-}
-
 }  // namespace
 
-QFont labelFont(const QWidget& widget, const QRect& box, const QString& text)
+int TextMeasure::captionSize(PushButton button) const
 {
-    if (auto* fonts = widget.findChild<LabelFonts*>(QString(), Qt::FindDirectChildrenOnly))
-        return fonts->fontFor(box, text);
-    return chooseLabelFont(widget, box, text);
+    return pixelSizeOf(button.button->font(), *button.button);
 }
 
-LabelFonts::LabelFonts(QWidget& widget) : QObject(&widget), widget(widget) {}
-
-QFont LabelFonts::fontFor(const QRect& box, const QString& text)
+// Every button of a TopLevelWindow is a FittedPushButton.
+bool TextMeasure::captionFits(PushButton button, int size) const
 {
-    const QFont widgetFont = widget.font();
-    const int logicalDpi = widget.logicalDpiY();
-    const qreal ratio = widget.devicePixelRatioF();
-    const auto label = std::ranges::find_if(chosen, [&](const Chosen& entry) {
-        return entry.box == box && entry.text == text;
-    });
-    if (label != chosen.end() && label->widgetFont == widgetFont && label->logicalDpi == logicalDpi
-        && label->devicePixelRatio == ratio)
-        return label->font;
-    Chosen entry{box, text, widgetFont, logicalDpi, ratio, chooseLabelFont(widget, box, text)};
-    const QFont font = entry.font;
-    if (label != chosen.end())
-        *label = std::move(entry);
-    else
-        chosen.push_back(std::move(entry));
-    return font;
+    const auto& fitted = static_cast<const FittedPushButton&>(*button.button);
+    return fitted.captionFits(fontAt(fitted.font(), size, fitted));
+}
+
+int TextMeasure::textSize() const
+{
+    return pixelSizeOf(window.font(), window);
+}
+
+bool TextMeasure::textFits(TwipsBox box, std::string_view text, int size) const
+{
+    return inkStaysInside(fontAt(window.font(), size, window), toPixels(box, window).size(), toQString(text), window);
+}
+
+FittedTexts::FittedTexts(QWidget& window, Choose choose)
+    : QObject(&window), window(window), choose(std::move(choose))
+{
+}
+
+FittedTexts* FittedTexts::of(const QWidget& window)
+{
+    return window.findChild<FittedTexts*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QFont FittedTexts::captionFont(const QWidget& button)
+{
+    return fontAt(button.font(), sizes().captions, button);
+}
+
+QFont FittedTexts::textFont()
+{
+    return fontAt(window.font(), sizes().texts, window);
+}
+
+// A change of the resolution or of the device pixel ratio is seen here rather than by its event,
+// which Qt 6.4 does not send to widgets.
+TextSizes FittedTexts::sizes()
+{
+    const int logicalDpi = window.logicalDpiY();
+    const qreal devicePixelRatio = window.devicePixelRatioF();
+    if (stale || !chosen || chosen->logicalDpi != logicalDpi || chosen->devicePixelRatio != devicePixelRatio) {
+        // Cleared first, so that a change while the sizes are measured is not lost.
+        stale = false;
+        const TextSizes sizes = choose(TextMeasure(window));
+        // What was drawn at other sizes is drawn again; the first sizes come before anything is drawn.
+        if (chosen && chosen->sizes != sizes)
+            window.update();
+        chosen = Chosen{sizes, logicalDpi, devicePixelRatio};
+    }
+    return chosen->sizes;
 }
 
 }  // namespace vorbelio

@@ -1,48 +1,57 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Text that stays whole in a fixed box when the window system's font is too large for the box:
-// that text alone is drawn smaller, at the largest size that fits, and the box stays where it is.
+// Texts that stay whole in fixed boxes when the window system's font is too large for them: they
+// are drawn smaller, at the sizes the window's own rule chooses from what TextMeasure tells, and the
+// boxes stay where they are.
+
+#include "TextMeasure.h"
 
 #include <QFont>
 #include <QObject>
-#include <QRect>
-#include <QString>
 
-#include <vector>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace vorbelio {
 
-// The font a label's text is drawn in, in the box of a widget: the widget's font when the text,
-// wrapped at spaces to the box's width, leaves every pixel of its ink inside the box.
-QFont labelFont(const QWidget& widget, const QRect& box, const QString& text);
-
-// Keeps the fonts labelFont() chose for a widget's labels, because choosing one paints the text
-// off screen at several sizes; a label's font is chosen again only when the widget's font,
-// resolution or device pixel ratio changes. Made a child of the widget, labelFont() finds it.
-class LabelFonts final : public QObject {
-    // Lets labelFont() find it among the widget's children by type.
+// The sizes chosen for a window's texts, kept until the font, the style or the resolution they were
+// chosen for changes, or a button's size; then they are chosen again before the next text is drawn.
+// Made a child of the window, its buttons find it there.
+class FittedTexts final : public QObject {
+    // Lets the window's buttons find it among the window's children by type.
     Q_OBJECT
 
 public:
-    explicit LabelFonts(QWidget& widget);
+    using Choose = std::function<TextSizes(const TextMeasure&)>;
 
-    QFont fontFor(const QRect& box, const QString& text);
+    FittedTexts(QWidget& window, Choose choose);
+
+    // The window's, or none before it has one.
+    static FittedTexts* of(const QWidget& window);
+
+    // The font a button of the window draws its caption in.
+    QFont captionFont(const QWidget& button);
+    // The font the window's painter draws its texts in.
+    QFont textFont();
+    // Something the sizes depend on changed: the font, the style or a button's size.
+    void forget() { stale = true; }
 
 private:
+    TextSizes sizes();
+
     struct Chosen {
-        QRect box;
-        QString text;
-        QFont widgetFont;
+        TextSizes sizes;
         int logicalDpi;
         qreal devicePixelRatio;
-        QFont font;
     };
 
-    QWidget& widget;
-    std::vector<Chosen> chosen;
+    QWidget& window;
+    Choose choose;
+    std::optional<Chosen> chosen;
+    bool stale = true;
 };
 
 }  // namespace vorbelio

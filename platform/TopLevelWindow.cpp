@@ -6,7 +6,7 @@
 #include "QtCanvas.h"
 #include "TextFitting.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -18,11 +18,11 @@ namespace vorbelio {
 
 class TopLevelWindow::Widget final : public QWidget {
 public:
-    explicit Widget(std::function<void(Canvas&)> paint) : paint(std::move(paint))
+    Widget(std::function<void(Canvas&)> paint, FittedTexts::Choose sizeTexts)
+        : paint(std::move(paint)), texts(new FittedTexts(*this, std::move(sizeTexts)))
     {
         // The painter covers every pixel, so Qt need not clear the background first.
         setAttribute(Qt::WA_OpaquePaintEvent);
-        new LabelFonts(*this);
     }
 
     // Qt's focus chain follows the order children are made in, so Tab visits the buttons in the
@@ -33,16 +33,25 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QtCanvas canvas(painter, *this);
+        QtCanvas canvas(painter, *this, texts->textFont());
         paint(canvas);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            texts->forget();
+        QWidget::changeEvent(event);
     }
 
 private:
     std::function<void(Canvas&)> paint;
+    // A child of the window, which owns it.
+    FittedTexts* texts;
 };
 
 TopLevelWindow::TopLevelWindow(TopLevelWindowDescription description)
-    : window(std::make_unique<Widget>(std::move(description.paint)))
+    : window(std::make_unique<Widget>(std::move(description.paint), std::move(description.sizeTexts)))
 {
     window->setObjectName(toQString(description.name));
     window->setWindowTitle(toQString(description.caption));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PushButton.h"
+#include "TextMeasure.h"
 #include "core/Canvas.h"
 #include "core/Twips.h"
 
@@ -20,6 +21,9 @@ struct TopLevelWindowDescription {
     TwipsSize clientSize;
     // Redraws the whole client area; children are drawn above whatever it paints.
     std::function<void(Canvas&)> paint;
+    // Chooses the sizes the buttons' captions and the painted texts are drawn at: asked before the
+    // first of them is drawn, and again whenever the font, the style or the resolution has changed.
+    std::function<TextSizes(const TextMeasure&)> sizeTexts;
 };
 
 // An ordinary resizable top-level window, placed where the window system puts new windows.

@@ -4,6 +4,9 @@
 #include "DiagramDescription.h"
 #include "OpeningSize.h"
 #include "PaintDiagram.h"
+#include "core/LargestFit.h"
+
+#include <ranges>
 
 namespace vorbelio {
 
@@ -15,6 +18,7 @@ DiagramWindow::DiagramWindow(const FormSpec& form)
           .accessibleDescription = DiagramDescription,
           .clientSize = openingClientSize(form),
           .paint = [&form](Canvas& canvas) { paintDiagram(form, canvas); },
+          .sizeTexts = [this](const TextMeasure& measure) { return sizeTexts(measure); },
       })
 {
     // Rows are in tab order (buttonsAreInTabOrder), and Tab visits buttons in the order they are added.
@@ -30,5 +34,25 @@ PushButton DiagramWindow::button(std::string_view name) const
     return buttons.at(builtFrom.buttonRow(name)).value();
 }
 
-}  // namespace vorbelio
+// One size for all the captions and one for both labels, so that the diagram looks designed even
+// when the desktop's font is too large for some of the boxes: each the largest at which all of its
+// kind fit. The buttons share one font, so the first one's size is theirs.
+TextSizes DiagramWindow::sizeTexts(const TextMeasure& measure) const
+{
+    auto allButtons = buttons | std::views::filter([](const auto& button) { return button.has_value(); })
+        | std::views::transform([](const auto& button) { return *button; });
+    auto labels = builtFrom.controls
+        | std::views::filter([](const ControlSpec& control) { return control.kind == ControlKind::Label; });
+    return {
+        .captions = allButtons.empty()
+            ? 0
+            : largestSizeFittingAll(measure.captionSize(allButtons.front()), SmallestFittedPixelSize, allButtons,
+                                    [&](PushButton button, int size) { return measure.captionFits(button, size); }),
+        .texts = largestSizeFittingAll(measure.textSize(), SmallestFittedPixelSize, labels,
+                                       [&](const ControlSpec& label, int size) {
+                                           return measure.textFits(label.box, label.caption, size);
+                                       }),
+    };
+}
 
+}  // namespace vorbelio

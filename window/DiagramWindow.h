@@ -12,7 +12,8 @@
 namespace vorbelio {
 
 // A window built once from its constant form: one push button per button row, and a painter that
-// draws the other rows. Nothing in it changes afterwards.
+// draws the other rows. Nothing in it changes afterwards but the size of its texts, which follows
+// the desktop's font: all captions share one size, and all labels another.
 class DiagramWindow {
 public:
     explicit DiagramWindow(const FormSpec& form);
@@ -25,6 +26,8 @@ public:
     void show() { window.show(); }
 
 private:
+    TextSizes sizeTexts(const TextMeasure& measure) const;
+
     const FormSpec& builtFrom;
     TopLevelWindow window;
     std::array<std::optional<PushButton>, FormControlCount> buttons;

@@ -71,4 +71,10 @@ constexpr bool eachKindHasItsOwnFields(std::span<const ControlSpec> controls)
     return true;
 }
 
+// The background is a colour of the form's own: the colours of the window system are chosen against it.
+constexpr bool backgroundIsFixed(const FormSpec& form)
+{
+    return form.background.role == Colour::Role::Fixed;
+}
+
 }  // namespace vorbelio

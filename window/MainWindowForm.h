@@ -48,5 +48,6 @@ static_assert(namesAreUnique(w.controls));
 static_assert(tabIndicesAreUnique(w.controls));
 static_assert(buttonsAreInTabOrder(w.controls));
 static_assert(eachKindHasItsOwnFields(w.controls));
+static_assert(backgroundIsFixed(w));
 
 }  // namespace vorbelio::forms

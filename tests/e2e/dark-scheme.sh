@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The program on a GNOME-style desktop with the Adwaita dark scheme and a 12 pt interface font,
 # through Qt's GTK platform theme: the whole diagram stays visible (every line and both ovals
-# contrast at least 3:1 with the yellow) and both labels read back whole.
+# contrast at least 3:1 with the yellow), the nine captions are drawn at one size and the two labels
+# at one size, and both labels read back whole.
 source "$(dirname "$0")/xsession.sh"
 program=$1
 here=$(dirname "$0")
@@ -44,11 +45,13 @@ face=$(pixel_at "$shot" 30 150)
 size=$(convert "$shot" -format '%w %h' info:)
 convert "$shot" -depth 8 rgb:- | python3 "$here/diagram_contrast.py" $size >"$session_dir/contrast" \
     || fail "lines or ovals do not show on the yellow: $(head -n 5 "$session_dir/contrast")"
+convert "$shot" -depth 8 rgb:- | python3 "$here/text_heights.py" $size >"$session_dir/heights" \
+    || fail "texts of one kind are drawn at different sizes: $(tr '\n' ' ' <"$session_dir/heights")"
 
 # read_label BOX: the red text in the box, isolated, enlarged and read by OCR, on one line.
 read_label() {
     convert "$shot" -crop "$1" +repage -fx 'r>0.6 && g<0.45 && b<0.45 ? 0 : 1' -colorspace Gray \
-        -filter Lanczos -resize 400% -bordercolor white -border 20 "$session_dir/label.png"
+        -filter Lanczos -resize 600% -bordercolor white -border 20 "$session_dir/label.png"
     tesseract "$session_dir/label.png" - -l ita --psm 6 2>/dev/null | tr -s ' \n' '  ' | sed 's/ *$//'
 }
 label1=$(read_label 137x25+200+280)

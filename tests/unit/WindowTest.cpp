@@ -3,7 +3,8 @@
 // moves and what resizing does, with light and dark colour schemes and small and large fonts. Runs
 // at a device pixel ratio of 1 and, in a second run, of 2; the expected positions are logical
 // pixels at 96 dpi, worked out by hand from the layout's twips. A third run, on a screen smaller
-// than the diagram (VORBELIO_SMALL_SCREEN set), checks only the size the window opens at.
+// than the diagram (VORBELIO_SMALL_SCREEN set), checks only the size the window opens at, and a
+// fourth, on a 1366 x 768 screen, only the sizes of the texts.
 
 #include "core/Contrast.h"
 #include "platform/FittedPushButton.h"
@@ -104,6 +105,40 @@ bool isDark(QRgb pixel, QColor expected)
         && std::abs(qBlue(pixel) - expected.blue()) < 40;
 }
 
+// The height of the ink of the first letter of the first line of red text in the box, in device
+// pixels: from the first column with red to the next without, and in those columns from the first
+// row with red to the next without. Both labels begin with a capital.
+int capitalHeight(const QImage& image, const QRect& box)
+{
+    const auto redInColumn = [&](int x) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (isRed(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    int first = box.left();
+    while (first <= box.right() && !redInColumn(first))
+        ++first;
+    if (first > box.right())
+        return 0;
+    int last = first;
+    while (last < box.right() && redInColumn(last + 1))
+        ++last;
+    const auto redInRow = [&](int y) {
+        for (int x = first; x <= last; ++x)
+            if (isRed(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    int top = box.top();
+    while (!redInRow(top))
+        ++top;
+    int bottom = top;
+    while (bottom < box.bottom() && redInRow(bottom + 1))
+        ++bottom;
+    return bottom - top + 1;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -133,6 +168,9 @@ private slots:
     void diagramStaysWholeAndLegible_data();
     void diagramStaysWholeAndLegible();
     void followsAColourSchemeChangeAtOnce();
+    void oneSizePerKindOfText_data();
+    void oneSizePerKindOfText();
+    void allCaptionsShrinkWithTheOneThatMustShrink();
 
 private:
     QWidget& window() { return diagram->frame().widget(); }
@@ -148,6 +186,7 @@ private:
     // The highest contrast with the yellow within one logical pixel of the point.
     double contrastNear(const QImage& image, QPointF logical) const;
     QPushButton* button(const char* name) { return window().findChild<QPushButton*>(name); }
+    QList<FittedPushButton*> fittedButtons() { return window().findChildren<FittedPushButton*>(); }
 
     std::unique_ptr<DiagramWindow> diagram;
     int ratio = 1;
@@ -517,7 +556,7 @@ void WindowTest::diagramStaysWholeAndLegible()
         return QFontMetrics(font, &widget).height() <= QFontMetrics(than, &widget).height();
     };
     for (const LabelInPixels& label : Labels) {
-        const QFont font = labelFont(window(), label.box, QString::fromUtf8(label.text));
+        const QFont font = FittedTexts::of(window())->textFont();
         QVERIFY2(notLarger(font, window().font(), window()), label.text);
         const int room = 100;
         QImage unclipped((label.box.size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_RGB32);
@@ -582,6 +621,74 @@ void WindowTest::followsAColourSchemeChangeAtOnce()
     QTRY_VERIFY(line5OnScreenIs(QColor(128, 128, 128)));
     QApplication::setPalette(darkPalette());
     QTRY_VERIFY(line5OnScreenIs(Qt::black));
+}
+
+void WindowTest::oneSizePerKindOfText_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (int pointSize : {12, 16, 20, 24})
+        QTest::addRow("%d pt", pointSize) << pointSize;
+}
+
+// Desktop fonts too large for some boxes: whichever captions would need a smaller font, all nine are
+// drawn at one size, the largest at which every one fits; and both labels at one size. The labels
+// are measured in the pixels drawn: the capitals of their first letters are as high.
+void WindowTest::oneSizePerKindOfText()
+{
+    QFETCH(int, pointSize);
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    QTRY_COMPARE(button("Command9")->font().pointSize(), pointSize);
+    const QImage image = grab();
+
+    const QList<FittedPushButton*> buttons = fittedButtons();
+    QCOMPARE(buttons.size(), 9);
+    const QFont caption = buttons.front()->captionFont();
+    for (const FittedPushButton* pushButton : buttons)
+        QVERIFY2(pushButton->captionFont() == caption,
+                 qPrintable(QStringLiteral("%1 is drawn at %2 px, %3 at %4 px").arg(pushButton->text())
+                                .arg(QFontInfo(pushButton->captionFont()).pixelSize())
+                                .arg(buttons.front()->text()).arg(QFontInfo(caption).pixelSize())));
+    // Smaller than the font only as far as it must: one size larger, some caption would not fit.
+    if (caption != buttons.front()->font()) {
+        QFont larger = caption;
+        larger.setPixelSize(caption.pixelSize() + 1);
+        QVERIFY(std::ranges::any_of(buttons, [&](const FittedPushButton* pushButton) {
+            return !pushButton->captionFits(larger);
+        }));
+    }
+
+    const int label1 = capitalHeight(image, QRect(Label1Box.topLeft() * ratio, Label1Box.size() * ratio));
+    const int label2 = capitalHeight(image, QRect(Label2Box.topLeft() * ratio, Label2Box.size() * ratio));
+    qInfo("on a %dx%d screen: captions %d px, labels' capitals %d and %d device pixels high",
+          window().screen()->size().width(), window().screen()->size().height(), QFontInfo(caption).pixelSize(),
+          label1, label2);
+    QVERIFY(label1 > 0 && label2 > 0);
+    QVERIFY2(std::abs(label1 - label2) <= ratio,
+             qPrintable(QStringLiteral("capitals %1 and %2 device pixels high").arg(label1).arg(label2)));
+}
+
+// The window never resizes its buttons; the test narrows one, so that its caption alone needs a
+// smaller font whatever fonts the machine has. All nine then take that size, and take their font's
+// own again once it fits.
+void WindowTest::allCaptionsShrinkWithTheOneThatMustShrink()
+{
+    QPushButton* verbo = button("Command5");
+    const QList<FittedPushButton*> buttons = fittedButtons();
+    const QRect box = verbo->geometry();
+    verbo->resize(box.width() / 2, box.height());
+    for (const FittedPushButton* pushButton : buttons)
+        QVERIFY2(pushButton->captionFits(pushButton->font()) == (pushButton != verbo), qPrintable(pushButton->text()));
+
+    const QFont caption = buttons.front()->captionFont();
+    QVERIFY(QFontInfo(caption).pixelSize() < QFontInfo(buttons.front()->font()).pixelSize());
+    for (const FittedPushButton* pushButton : buttons)
+        QVERIFY2(pushButton->captionFont() == caption, qPrintable(pushButton->text()));
+
+    verbo->setGeometry(box);
+    for (const FittedPushButton* pushButton : buttons)
+        QVERIFY2(pushButton->captionFont() == pushButton->font(), qPrintable(pushButton->text()));
 }
 
 QTEST_MAIN(WindowTest)
