@@ -50,7 +50,7 @@ convert "$shot" -depth 8 rgb:- | python3 "$here/text_heights.py" $size >"$sessio
 
 # read_label BOX: the red text in the box, isolated, enlarged and read by OCR, on one line.
 read_label() {
-    convert "$shot" -crop "$1" +repage -fx 'r>0.6 && g<0.45 && b<0.45 ? 0 : 1' -colorspace Gray \
+    fx_image "$shot" -crop "$1" +repage -fx 'r>0.6 && g<0.45 && b<0.45 ? 0 : 1' -colorspace Gray \
         -filter Lanczos -resize 600% -bordercolor white -border 20 "$session_dir/label.png"
     tesseract "$session_dir/label.png" - -l ita --psm 6 2>/dev/null | tr -s ' \n' '  ' | sed 's/ *$//'
 }

@@ -38,19 +38,21 @@ expect_whole_diagram "$session_dir/shot.png" "$left" "$top"
 # Qt draws the title bar itself under weston, with the window's icon at its left end.
 [[ $(red_in "$session_dir/shot.png" 40x30+"$left"+$((top - 30))) == 1 ]] || fail "no icon with its red ovals in the title bar"
 
+# The log names an object interface@id with libwayland 1.21 (Debian 12), interface#id with 1.23
+# (Debian 13).
 protocol=$(grep '^\[' "$session_dir/program.stderr")
-main=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("Vorbelio")$/\1/p' <<<"$protocol" | head -n 1)
+main=$(sed -n 's/.*-> xdg_toplevel[@#]\([0-9]*\)\.set_title("Vorbelio")$/\1/p' <<<"$protocol" | head -n 1)
 [[ -n $main ]] || fail "no toplevel was titled Vorbelio"
-grep -q "xdg_toplevel@$main\.set_app_id(\"org\.vorbelio\.Vorbelio\")" <<<"$protocol" \
+grep -q "xdg_toplevel[@#]$main\.set_app_id(\"org\.vorbelio\.Vorbelio\")" <<<"$protocol" \
     || fail "the window's app id is not org.vorbelio.Vorbelio"
 
 [[ $(press_button Nome) == "IL NOME" ]] || fail "pressing Nome did not open the box IL NOME"
 protocol=$(grep '^\[' "$session_dir/program.stderr")
-box=$(sed -n 's/.*-> xdg_toplevel@\([0-9]*\)\.set_title("IL NOME")$/\1/p' <<<"$protocol" | head -n 1)
+box=$(sed -n 's/.*-> xdg_toplevel[@#]\([0-9]*\)\.set_title("IL NOME")$/\1/p' <<<"$protocol" | head -n 1)
 [[ -n $box ]] || fail "the box is no toplevel of its own"
 # Wayland leaves modality to the program; the compositor learns that the box belongs to the
 # window and keeps it above the window.
-grep -q "xdg_toplevel@$box\.set_parent(xdg_toplevel@$main)" <<<"$protocol" \
+grep -q "xdg_toplevel[@#]$box\.set_parent(xdg_toplevel[@#]$main)" <<<"$protocol" \
     || fail "the box was not made a child of the main window"
 screenshot_of_weston "$session_dir/box.png"
 [[ -z $(program_messages) ]] || fail "the program wrote to stderr: $(program_messages)"

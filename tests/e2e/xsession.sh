@@ -198,9 +198,20 @@ EOF_POINTS
     [[ $(red_in "$image" 153x33+$((left + 656))+$((top + 248))) == 1 ]] || fail "no red text in Label2's box"
 }
 
+# fx_image ARGS...: ImageMagick with ARGS that include -fx. ImageMagick 7 (Debian 13) keeps
+# `convert` only as a legacy name, and there -fx prints a stray "list" line on standard output
+# before the result; its own command is `magick`. ImageMagick 6 (Debian 12) has only `convert`.
+fx_image() {
+    if command -v magick >/dev/null; then
+        magick "$@"
+    else
+        convert "$@"
+    fi
+}
+
 # red_in IMAGE GEOMETRY: prints 1 if the part of the image has any red pixel, else 0.
 red_in() {
-    convert "$1" -crop "$2" -fx 'r>0.6 && g<0.45 && b<0.45 ? 1 : 0' -format '%[fx:mean>0]' info:
+    fx_image "$1" -crop "$2" -fx 'r>0.6 && g<0.45 && b<0.45 ? 1 : 0' -format '%[fx:mean>0]' info:
 }
 
 # pixel_at IMAGE X Y: prints the pixel's colour as "r,g,b" (0-255).

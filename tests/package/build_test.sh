@@ -9,6 +9,7 @@
 set -euo pipefail
 
 source_dir=$1 output_dir=$2 version=$3
+source "$(dirname "$0")/../desktop/hardening.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -70,7 +71,12 @@ difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$files")) \
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/vorbelio
 [[ -x $program ]] || fail "/usr/bin/vorbelio is not executable"
-report=$(hardening-check --nocfprotection "$program") || fail "a protection is missing: $report"
+# As in desktop_hardening, less what a stripped program cannot show: the landing pads of
+# control-flow protection are found through the symbol main.
+report=$(hardening_report "$program")
+expect_protections "$report" 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+    'Read-only relocations' 'Immediate binding'
+expect_stack_clash_protection "$report"
 gzip --test "$work/root/usr/share/man/man1/vorbelio.1.gz" || fail "the manual page is not gzip-compressed"
 
 # dh_strip leaves the program without its debugging information and puts it, named by the
