@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "explanations/BindExplanations.h"
+#include "VorbelioProgram.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 int main(int, char* argv[])
 {
@@ -11,8 +9,7 @@ int main(int, char* argv[])
                                       .desktopId = VORBELIO_APP_ID,
                                       .version = VORBELIO_VERSION,
                                       .commandName = "vorbelio"});
-    DiagramWindow w(forms::w);
-    bindExplanations(w);
-    w.show();
+    VorbelioProgram program;
+    program.show();
     return application.run();
 }

@@ -2,10 +2,8 @@
 // Starts like the program, builds and shows its window, and quits as soon as the window's first
 // paint is done: the start-up path alone, for counting its instructions under callgrind.
 #include "QuitAfterFirstPaint.h"
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include <QWidget>
 
@@ -14,10 +12,9 @@ int main(int, char* argv[])
     using namespace vorbelio;
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-first-paint", .version = "0",
                                       .commandName = "vorbelio-first-paint"});
-    DiagramWindow w(forms::w);
-    bindExplanations(w);
+    VorbelioProgram program;
     QuitAfterFirstPaint quitter;
-    w.frame().widget().installEventFilter(&quitter);
-    w.show();
+    program.window().frame().widget().installEventFilter(&quitter);
+    program.show();
     return application.run();
 }

@@ -5,20 +5,18 @@
 #include "TopLevelWindow.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
-#include <QTextLayout>
+#include <QTextOption>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,13 +27,18 @@ namespace {
 
 constexpr Qt::TextInteractionFlags Selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
+// Lines of about this many characters of the box's font read comfortably; at the usual desktop
+// fonts that makes a box about 500 pixels wide.
+constexpr int ReadingWidthInCharacters = 80;
+
 bool isHeader(std::size_t row, std::size_t column)
 {
     return row == 0 || column == 0;
 }
 
 // The table as rich text: one paragraph per row, the cells apart by tabs, headers in bold and rare
-// forms in italics. Drawn as a rich-text table, cell by cell, it took three times as long to paint.
+// forms in italics. Drawn as a rich-text table, cell by cell, it took three times as long to paint,
+// and copying it gave one cell to a line.
 QString tableAsHtml(const TextTable& table)
 {
     QString html;
@@ -94,114 +97,89 @@ QString tableAsPlainText(const TextTable& table)
     return text;
 }
 
+QLabel* selectableLabel(const QString& text, Qt::TextFormat format)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(format);
+    label->setTextInteractionFlags(Selectable);
+    return label;
+}
+
 }  // namespace
 
-// QMessageBox sizes itself when it is shown and on every layout request, laying its whole text out
-// several times over; for the verb's 900 characters that was most of the cost of opening a box. This
-// box is sized once, when it is made, and again only when something it is laid out with changes.
-// Everything else QMessageBox does when shown, it does here too.
-class MessageBox::Box final : public QMessageBox, private QAccessible::ActivationObserver {
+// The text and table sit in a scroll area that shows a scroll bar only when the box, kept within
+// its screen, is too small for them; the OK button stays below it, always in view.
+class MessageBox::Dialog final : public QDialog {
 public:
-    Box(QWidget& owner, const MessageBoxContent& content)
-        : QMessageBox(QMessageBox::NoIcon, toQString(content.title), toQString(content.text),
-                      QMessageBox::Ok, &owner)
+    Dialog(QWidget& owner, const MessageBoxContent& content) : QDialog(&owner), table(content.table)
     {
-        // The text is a learner's reference: plain, never markup, and selectable for copying. OK
-        // keeps the focus so that Space or Return dismisses the box at once.
-        setTextFormat(Qt::PlainText);
-        setDefaultButton(QMessageBox::Ok);
-        if (!content.table.empty()) {
-            // Below the text, in the box's own informative text.
-            table = content.table;
-            setInformativeText(tableAsHtml(table));
-            tableLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-            tableLabel->setTextFormat(Qt::RichText);
+        setWindowTitle(toQString(content.title));
+        setModal(true);
+
+        auto* contents = new QWidget;
+        auto* contentsLayout = new QVBoxLayout(contents);
+        contentsLayout->setContentsMargins({});
+        textLabel = selectableLabel(toQString(content.text), Qt::PlainText);
+        textLabel->setWordWrap(true);
+        contentsLayout->addWidget(textLabel);
+        if (!table.empty()) {
+            tableLabel = selectableLabel(tableAsHtml(table), Qt::RichText);
             tableLabel->setAccessibleName(tableAsPlainText(table));
+            contentsLayout->addWidget(tableLabel);
         }
-        textLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QAccessible::installActivationObserver(this);
-        makeTextSelectable();
+        contentsLayout->addStretch();
+
+        scrollArea = new QScrollArea;
+        scrollArea->setFrameShape(QFrame::NoFrame);
+        scrollArea->setWidgetResizable(true);
+        // Page Up and Page Down scroll it from the text, which takes the focus; it needs none of
+        // its own.
+        scrollArea->setFocusPolicy(Qt::NoFocus);
+        scrollArea->setWidget(contents);
+
+        buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(scrollArea);
+        layout->addWidget(buttons);
+        setTabOrder(ok(), textLabel);
         fit();
-        for (QLabel* label : {textLabel, tableLabel}) {
-            if (label) {
-                keepShapedText(*label);
-                label->installEventFilter(this);
-            }
-        }
     }
 
-    ~Box() override { QAccessible::removeActivationObserver(this); }
-
-    // Shown as if new: OK has the focus, no text is selected, and the box is centred on its owner.
+    // Shown as if new: OK has the focus, nothing is selected, the text is scrolled to its start, and
+    // the box is centred on its owner and fits the screen the owner is on now.
     void prepareToShow()
     {
-        // Putting the text cursor back lays a line out again, so it is done only when needed.
-        if (textCursorMoved) {
-            textCursorMoved = false;
-            for (QLabel* label : {textLabel, tableLabel}) {
-                if (label)
-                    label->setSelection(0, 0);
-            }
+        if (fittedTo != placeAvailable())
+            fit();
+        // Taking a selection away lays a line out again, so it is done only where there is one.
+        for (QLabel* label : {textLabel, tableLabel}) {
+            if (label && label->hasSelectedText())
+                label->setSelection(0, 0);
         }
-        button(QMessageBox::Ok)->setFocus(Qt::OtherFocusReason);
+        scrollArea->verticalScrollBar()->setValue(0);
+        scrollArea->horizontalScrollBar()->setValue(0);
+        ok()->setFocus(Qt::OtherFocusReason);
         setAttribute(Qt::WA_Moved, false);
     }
 
-    // A dismissed box gives its window back to the window system, as a box that is deleted does:
-    // a screen reader no longer lists it, and its backing store's memory is freed. What takes time,
+    // A dismissed box gives its window back to the window system, as a box that is deleted does: a
+    // screen reader no longer lists it, and its backing store's memory is freed. What takes time,
     // the layout, is kept.
     void releaseWindow() { destroy(); }
 
-    // Making the native window and setting its properties holds a click back by about half a
-    // millisecond; made ahead, the click costs only mapping and painting it. A hidden window would
-    // be listed among the program's windows to an assistive technology, so none is made while one
-    // listens.
-    void prepareWindow()
-    {
-        if (QAccessible::isActive() || testAttribute(Qt::WA_WState_Created))
-            return;
-        // Not winId(), which would make every other child of the owner a native window as well.
-        create();
-    }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active && !isVisible())
-            releaseWindow();
-    }
+    QPushButton* ok() const { return buttons->button(QDialogButtonBox::Ok); }
 
 protected:
-    // The text cursor of a label moves only once the label has had the focus or a click.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
-            textCursorMoved = true;
-        return QMessageBox::eventFilter(watched, event);
-    }
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::LayoutRequest)
-            return QMessageBox::event(event);
-        // Children post layout requests as they are shown; only a change of what the box is laid
-        // out with makes it size itself again.
-        const bool handled = QDialog::event(event);
-        if (needsFit && isVisible())
-            fit();
-        return handled;
-    }
-
     void changeEvent(QEvent* event) override
     {
-        QMessageBox::changeEvent(event);
+        QDialog::changeEvent(event);
         switch (event->type()) {
-        case QEvent::StyleChange:
-            // QMessageBox hands the labels the style's interaction flags again.
-            makeTextSelectable();
-            [[fallthrough]];
         case QEvent::FontChange:
+        case QEvent::StyleChange:
         case QEvent::PaletteChange:
-            laidOutWithChanged();
+            fitOnceChildrenFollow();
             break;
         default:
             break;
@@ -210,138 +188,99 @@ protected:
 
     void showEvent(QShowEvent* event) override
     {
+        QDialog::showEvent(event);
         disconnect(screenFollower);
         screenFollower =
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] { laidOutWithChanged(); });
-        if (needsFit)
-            fit();
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitOnceChildrenFollow(); });
+        // A screen reader announces the box and reads its text, as for the toolkit's own message boxes.
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
-        QDialog::showEvent(event);
     }
-
-    // QMessageBox finds which button Escape and the close button stand for as it is shown; this box
-    // has one button, which stands for both.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Cancel))
-            button(QMessageBox::Ok)->click();
-        else
-            QMessageBox::keyPressEvent(event);
-    }
-
-    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 
 private:
-    void makeTextSelectable()
+    // The children hear of a change after the box does, so the box measures them afterwards.
+    void fitOnceChildrenFollow()
     {
-        for (QLabel* label : {textLabel, tableLabel}) {
-            if (label)
-                label->setTextInteractionFlags(Selectable);
-        }
+        QMetaObject::invokeMethod(this, [this] { fit(); }, Qt::QueuedConnection);
     }
 
-    // A label lays its text out in a document of its own, a child of the label; the distance
-    // between the table's tab stops is set on it.
-    static QTextDocument* documentOf(QLabel& label) { return label.findChild<QTextDocument*>(); }
-
-    // A label's text is shaped into glyphs each time it is painted, unless its lines keep them: a
-    // third of the cost of painting the box, for a few kilobytes.
-    static void keepShapedText(QLabel& label)
-    {
-        const QTextDocument* document = documentOf(label);
-        for (QTextBlock block = document ? document->begin() : QTextBlock(); block.isValid();
-             block = block.next())
-            block.layout()->setCacheEnabled(true);
-    }
-
-    void laidOutWithChanged()
-    {
-        needsFit = true;
-        if (isVisible())
-            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
-    }
-
-    // The width QMessageBox would choose: the text on one line if it is short, otherwise wrapped to
-    // half the screen's width up to 500 pixels, never narrower than the table or the title; the
-    // height is what that width needs.
+    // The box is as wide as a comfortable line of text, or the table if that is wider. Where that
+    // makes it taller than its screen's available area it grows wider, up to two thirds of that
+    // area, and beyond that it keeps to the area and its text scrolls.
     void fit()
     {
-        needsFit = false;
-        const int screenWidth = screen()->availableSize().width();
-        const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
-        const int wrapWidth = std::min(screenWidth / 2, 500);
+        if (tableLabel)
+            lineUpColumns();
+        fittedTo = placeAvailable();
+        const QSize available = fittedTo;
+        const QMargins margins = layout()->contentsMargins();
+        const int chromeWidth = margins.left() + margins.right();
 
-        if (tableLabel) {
-            if (QTextDocument* document = documentOf(*tableLabel)) {
-                QTextOption option = document->defaultTextOption();
-                option.setTabStopDistance(columnWidth(table, tableLabel->font()));
-                document->setDefaultTextOption(option);
-            }
-            // Which also makes the label measure its text again.
-            tableLabel->setWordWrap(false);
-        }
-        textLabel->setWordWrap(false);
-        layout()->activate();
-        int width = layout()->totalMinimumSize().width();
-        if (width > wrapWidth) {
-            textLabel->setWordWrap(true);
-            layout()->activate();
-            width = std::min(std::max(wrapWidth, layout()->totalMinimumSize().width()), widest);
-        }
-        const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
-        width = std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + 50, widest));
-
-        layout()->activate();
-        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                         : layout()->totalMinimumSize().height();
-        setFixedSize(width, height);
-        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        const int readingWidth =
+            ReadingWidthInCharacters * textLabel->fontMetrics().averageCharWidth() + chromeWidth;
+        const int tableWidth = tableLabel ? tableLabel->sizeHint().width() + chromeWidth : 0;
+        int width = std::min(std::max(readingWidth, tableWidth), available.width());
+        if (heightFor(width) > available.height())
+            width = std::clamp(available.width() * 2 / 3, width, available.width());
+        setFixedSize(width, std::min(heightFor(width), available.height()));
     }
 
+    // The room the box has, frame excluded, in the available area of its owner's screen. The
+    // frame's size is taken from the owner's, since the box has none before the window system
+    // shows it.
+    QSize placeAvailable() const
+    {
+        const QWidget& owner = *parentWidget();
+        const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+        return owner.screen()->availableGeometry().size() - frame;
+    }
+
+    int heightFor(int width) const
+    {
+        const QMargins margins = layout()->contentsMargins();
+        const int contentsWidth = width - margins.left() - margins.right();
+        return margins.top() + scrollArea->widget()->heightForWidth(contentsWidth) + layout()->spacing()
+            + buttons->sizeHint().height() + margins.bottom();
+    }
+
+    // A label lays its rich text out in a document of its own; the distance between the table's
+    // tab stops is set on it. Without one, tabs stop at the toolkit's default distance.
+    void lineUpColumns()
+    {
+        if (auto* document = tableLabel->findChild<QTextDocument*>()) {
+            QTextOption option = document->defaultTextOption();
+            option.setTabStopDistance(columnWidth(table, tableLabel->font()));
+            document->setDefaultTextOption(option);
+        }
+        // Which also makes the label measure its text again.
+        tableLabel->setWordWrap(false);
+    }
+
+    TextTable table;
     QLabel* textLabel = nullptr;
     QLabel* tableLabel = nullptr;
-    TextTable table;
-    bool needsFit = false;
-    bool textCursorMoved = false;
+    QScrollArea* scrollArea = nullptr;
+    QDialogButtonBox* buttons = nullptr;
     QMetaObject::Connection screenFollower;
-};
-
-// The box is a child of its owner's widget, which deletes it if it goes first.
-struct MessageBox::Handle {
-    QPointer<Box> box;
+    QSize fittedTo;
 };
 
 MessageBox::MessageBox(TopLevelWindow& owner, const MessageBoxContent& content)
-    : owner(owner), handle(std::make_unique<Handle>())
+    : owner(owner), dialog(std::make_unique<Dialog>(owner.widget(), content))
 {
-    handle->box = new Box(owner.widget(), content);
     // Painted once off screen, so that the glyphs and style pixmaps it needs are cached before the
-    // user opens it.
-    QImage image(handle->box->size(), QImage::Format_ARGB32_Premultiplied);
-    handle->box->render(&image);
-    prepareWindow();
+    // user opens it: a box that opens for the first time took three times as long without.
+    QImage image(dialog->size(), QImage::Format_ARGB32_Premultiplied);
+    dialog->render(&image);
 }
 
-MessageBox::~MessageBox()
-{
-    delete handle->box.data();
-}
-
-void MessageBox::prepareWindow()
-{
-    if (handle->box)
-        handle->box->prepareWindow();
-}
+MessageBox::~MessageBox() = default;
 
 void MessageBox::exec()
 {
-    if (!handle->box)
-        return;
-    handle->box->prepareToShow();
-    handle->box->exec();
-    if (handle->box)
-        handle->box->releaseWindow();
+    dialog->prepareToShow();
+    dialog->exec();
+    dialog->releaseWindow();
     // Hand the keyboard back to the owner, whose focus is still on the button that opened the box,
     // even where no window manager reactivates it.
     owner.widget().activateWindow();

@@ -3,11 +3,9 @@
 // explanation box with a click on its button and dismisses it, and closes the window. Exits 1 if a
 // click opened no box or the wrong one; memcheck looks for the rest.
 #include "ModalBoxes.h"
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "explanations/ExplanationTable.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -22,10 +20,9 @@ int main(int argc, char* argv[])
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-box-session", .version = "0",
                                       .commandName = "vorbelio-box-session"});
-    DiagramWindow window(forms::w);
-    bindExplanations(window);
-    window.show();
-    QWidget& frame = window.frame().widget();
+    VorbelioProgram program;
+    program.show();
+    QWidget& frame = program.window().frame().widget();
     if (!QTest::qWaitForWindowExposed(&frame))
         return EXIT_FAILURE;
     for (int round = 1; round <= rounds; ++round) {

@@ -2,10 +2,8 @@
 // The nine explanations: the texts themselves, and the modal box each button opens, driven with
 // the mouse and the keyboard as a student would.
 
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "explanations/ExplanationTable.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include "ModalBoxes.h"
 
@@ -102,10 +100,10 @@ private slots:
     void anOpenBoxFollowsAChangeOfFont();
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
-    void boxWindowsAreMadeAheadAndGivenBack();
+    void boxesAreBuiltAheadWithoutWindows();
 
 private:
-    QWidget& window() { return diagram->frame().widget(); }
+    QWidget& window() { return program->window().frame().widget(); }
     QPushButton* button(int entry)
     {
         return window().findChild<QPushButton*>(QStringLiteral("Command%1").arg(entry + 1));
@@ -121,7 +119,7 @@ private:
         QTest::keyClick(window().windowHandle(), key, modifiers);
     }
 
-    std::unique_ptr<DiagramWindow> diagram;
+    std::unique_ptr<VorbelioProgram> program;
 };
 
 void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
@@ -192,15 +190,14 @@ void ExplanationsTest::sentencesSometimesFollowAFullStopWithoutASpace()
 
 void ExplanationsTest::init()
 {
-    diagram = std::make_unique<DiagramWindow>(forms::w);
-    bindExplanations(*diagram);
-    diagram->show();
+    program = std::make_unique<VorbelioProgram>();
+    program->show();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
 }
 
 void ExplanationsTest::cleanup()
 {
-    diagram.reset();
+    program.reset();
 }
 
 void ExplanationsTest::eachButtonOpensItsOwnBox_data()
@@ -242,7 +239,7 @@ void ExplanationsTest::eachButtonOpensItsOwnBox()
     QCOMPARE(seen[0].table, table);
     QVERIFY(table.isEmpty() || seen[0].tableColumnsAligned);
     QCOMPARE(seen[0].buttonCount, 1);
-    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QVERIFY(!seen[0].iconShown);
     QCOMPARE(seen[0].modality, Qt::ApplicationModal);
     QVERIFY(seen[0].okHasFocus);
     QTRY_COMPARE(QApplication::focusWidget(), pushButton);
@@ -281,7 +278,7 @@ void ExplanationsTest::spaceRightAfterStartShowsTheNoun()
 void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 {
     bool repaintedWhileOpen = false;
-    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox&) {
+    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog&) {
         clickOn(6);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
@@ -298,7 +295,7 @@ void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 // window, with its own entry's text whatever box was open before it.
 void ExplanationsTest::aBoxOpenedAgainLooksNew()
 {
-    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QMessageBox& box) {
+    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QDialog& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->isVisible() && !label->text().isEmpty()) {
                 label->setFocus();
@@ -311,7 +308,7 @@ void ExplanationsTest::aBoxOpenedAgainLooksNew()
     window().move(window().pos() + QPoint(20, 10));
     QPoint boxCentre;
     const auto again = runWithModalBoxes([&] { clickOn(6); }, Dismissal::ClickOk,
-                                         [&](QMessageBox& box) { boxCentre = box.geometry().center(); });
+                                         [&](QDialog& box) { boxCentre = box.geometry().center(); });
 
     QCOMPARE(used.size(), 1u);
     QVERIFY(!used[0].textSelected);
@@ -346,7 +343,7 @@ void ExplanationsTest::theLongestBoxesAreShownWhole()
     QFETCH(int, entry);
     QRect boxGeometry;
     const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk,
-                                        [&](QMessageBox& box) { boxGeometry = box.frameGeometry(); });
+                                        [&](QDialog& box) { boxGeometry = box.frameGeometry(); });
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
@@ -367,7 +364,7 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
     QSize after;
     bool fitsAfter = false;
     bool alignedAfter = false;
-    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QDialog& box) {
         before = box.size();
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * 1.6);
@@ -406,9 +403,9 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
     QFETCH(bool, table);
     QFETCH(QString, copied);
     QApplication::clipboard()->clear();
-    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QDialog& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
-            const bool isText = label->text() == box.text();
+            const bool isText = label->textFormat() == Qt::PlainText;
             if (label->isVisible() && !label->text().isEmpty() && isText != table) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
@@ -420,30 +417,26 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
-// Once the program is idle, each box has its window made, hidden, ready to be shown; making them
-// leaves the window's own buttons as they were, drawn in the window rather than given native windows
-// of their own. A dismissed box gives its window back and has a new one made once the program is
-// idle again.
-void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
+// Once the program is idle, every box is built, hidden and ready to be shown, and none has a
+// window of its own, nor has one kept after it is dismissed: a screen reader would list a hidden
+// window among the program's windows, and its pixels would stay in memory.
+void ExplanationsTest::boxesAreBuiltAheadWithoutWindows()
 {
-    const auto boxes = [&] { return window().findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly); };
+    const auto boxes = [&] { return window().findChildren<QDialog*>(Qt::FindDirectChildrenOnly); };
     const auto windowMade = [](const QWidget* box) { return box->testAttribute(Qt::WA_WState_Created); };
     QTRY_COMPARE(boxes().size(), 9);
-    QTRY_VERIFY(std::ranges::all_of(boxes(), windowMade));
     QVERIFY(std::ranges::none_of(boxes(), &QWidget::isVisible));
-    for (int entry = 0; entry < 9; ++entry)
-        QVERIFY2(!button(entry)->windowHandle(), qPrintable(button(entry)->objectName()));
+    QVERIFY(std::ranges::none_of(boxes(), windowMade));
 
-    QMessageBox* shown = nullptr;
-    QPointer<QWindow> windowShown;
-    runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    QPointer<QDialog> shown;
+    bool madeWhileShown = false;
+    runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog& box) {
         shown = &box;
-        windowShown = box.windowHandle();
+        madeWhileShown = windowMade(&box);
     });
-    QVERIFY(shown);
-    QVERIFY(!windowShown);
-    QTRY_VERIFY(windowMade(shown));
+    QVERIFY(shown && madeWhileShown);
     QVERIFY(!shown->isVisible());
+    QVERIFY(!windowMade(shown));
 }
 
 QTEST_MAIN(ExplanationsTest)
