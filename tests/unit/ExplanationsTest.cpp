@@ -273,16 +273,33 @@ void ExplanationsTest::spaceRightAfterStartShowsTheNoun()
     QCOMPARE(seen[0].title, QStringLiteral("IL NOME"));
 }
 
+// Counts the paint events the watched widget receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 // While the verb's box is open, clicks and keys meant for the window reach nothing: no second box
-// opens and focus does not move. The window still repaints.
+// opens and focus does not move. The window still repaints when asked to.
 void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 {
     bool repaintedWhileOpen = false;
+    PaintCounter counter;
+    window().installEventFilter(&counter);
     const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog&) {
         clickOn(6);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
-        repaintedWhileOpen = !window().grab().isNull();
+        counter.paints = 0;
+        window().update();
+        repaintedWhileOpen = QTest::qWaitFor([&] { return counter.paints > 0; }, 2000);
     });
     QCOMPARE(seen.size(), 1u);
     QCOMPARE(seen[0].title, QStringLiteral("IL VERBO"));
@@ -295,13 +312,15 @@ void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 // window, with its own entry's text whatever box was open before it.
 void ExplanationsTest::aBoxOpenedAgainLooksNew()
 {
-    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QDialog& box) {
+    bool selectedInUse = false;
+    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [&](QDialog& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->isVisible() && !label->text().isEmpty()) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
             }
         }
+        selectedInUse = testing::describe(box).textSelected;
         box.move(box.pos() + QPoint(-40, 30));
     });
     const auto between = runWithModalBoxes([&] { clickOn(4); });
@@ -312,6 +331,7 @@ void ExplanationsTest::aBoxOpenedAgainLooksNew()
 
     QCOMPARE(used.size(), 1u);
     QVERIFY(!used[0].textSelected);
+    QVERIFY(selectedInUse);
     QCOMPARE(between.size(), 1u);
     QCOMPARE(between[0].title, titleOf(4));
     QCOMPARE(between[0].text, bodyOf(4));
