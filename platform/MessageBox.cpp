@@ -204,9 +204,11 @@ private:
         QMetaObject::invokeMethod(this, [this] { fit(); }, Qt::QueuedConnection);
     }
 
-    // The box is as wide as a comfortable line of text, or the table if that is wider. Where that
-    // makes it taller than its screen's available area it grows wider, up to two thirds of that
-    // area, and beyond that it keeps to the area and its text scrolls.
+    // The box is as wide as a comfortable line of text, up to two thirds of its screen's available
+    // width, or as the table if that is wider. Where that makes it taller than the available area it
+    // grows to those two thirds, and beyond that it keeps to the area and its text scrolls. The
+    // scroll bar is kept off where the text fits: shown while the box is laid out, it would narrow
+    // the text by a line's worth and stay.
     void fit()
     {
         if (tableLabel)
@@ -215,14 +217,20 @@ private:
         const QSize available = fittedTo;
         const QMargins margins = layout()->contentsMargins();
         const int chromeWidth = margins.left() + margins.right();
+        const int twoThirds = available.width() * 2 / 3;
 
         const int readingWidth =
             ReadingWidthInCharacters * textLabel->fontMetrics().averageCharWidth() + chromeWidth;
         const int tableWidth = tableLabel ? tableLabel->sizeHint().width() + chromeWidth : 0;
-        int width = std::min(std::max(readingWidth, tableWidth), available.width());
+        int width = std::min(std::max(std::min(readingWidth, twoThirds), tableWidth), available.width());
         if (heightFor(width) > available.height())
-            width = std::clamp(available.width() * 2 / 3, width, available.width());
-        setFixedSize(width, std::min(heightFor(width), available.height()));
+            width = std::clamp(twoThirds, width, available.width());
+        const bool scrolls = heightFor(width) > available.height();
+        scrollArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // Room for the scroll bar, so that the table stays whole beside it.
+        if (scrolls)
+            width = std::min(width + scrollArea->verticalScrollBar()->sizeHint().width(), available.width());
+        setFixedSize(width, scrolls ? available.height() : heightFor(width));
     }
 
     // The room the box has, frame excluded, in the available area of its owner's screen. The
