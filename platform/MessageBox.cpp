@@ -5,6 +5,7 @@
 #include "TopLevelWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -109,7 +111,12 @@ QLabel* selectableLabel(const QString& text, Qt::TextFormat format)
 
 // The text and table sit in a scroll area that shows a scroll bar only when the box, kept within
 // its screen, is too small for them; the OK button stays below it, always in view.
-class MessageBox::Dialog final : public QDialog {
+//
+// Its native window is made ahead of its showing, hidden, and given back once it is dismissed: made
+// at the click, the window and its properties cost about 1 ms of CPU time and several round trips
+// to the display server. A hidden window is listed among the program's windows to an assistive
+// technology, so none is made while one listens, and those made are given back when one starts.
+class MessageBox::Dialog final : public QDialog, private QAccessible::ActivationObserver {
 public:
     Dialog(QWidget& owner, const MessageBoxContent& content) : QDialog(&owner), table(content.table)
     {
@@ -145,6 +152,15 @@ public:
         layout->addWidget(buttons);
         setTabOrder(ok(), textLabel);
         fit();
+        QAccessible::installActivationObserver(this);
+    }
+
+    ~Dialog() override { QAccessible::removeActivationObserver(this); }
+
+    void makeWindowAhead()
+    {
+        if (!QAccessible::isActive() && !testAttribute(Qt::WA_WState_Created) && !isVisible())
+            create();
     }
 
     // Shown as if new: OK has the focus, nothing is selected, the text is scrolled to its start, and
@@ -166,8 +182,16 @@ public:
 
     // A dismissed box gives its window back to the window system, as a box that is deleted does: a
     // screen reader no longer lists it, and its backing store's memory is freed. What takes time,
-    // the layout, is kept.
-    void releaseWindow() { destroy(); }
+    // the layout, is kept, and a new window is made once the event loop is idle, unless another box
+    // is open by then: its own event loop would make it between that box's showing and its paint.
+    void releaseWindow()
+    {
+        destroy();
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activeModalWidget())
+                makeWindowAhead();
+        });
+    }
 
     QPushButton* ok() const { return buttons->button(QDialogButtonBox::Ok); }
 
@@ -198,6 +222,12 @@ protected:
     }
 
 private:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && !isVisible())
+            destroy();
+    }
+
     // The children hear of a change after the box does, so the box measures them afterwards.
     void fitOnceChildrenFollow()
     {
@@ -280,6 +310,7 @@ MessageBox::MessageBox(TopLevelWindow& owner, const MessageBoxContent& content)
     // user opens it: a box that opens for the first time took three times as long without.
     QImage image(dialog->size(), QImage::Format_ARGB32_Premultiplied);
     dialog->render(&image);
+    dialog->makeWindowAhead();
 }
 
 MessageBox::~MessageBox() = default;

@@ -19,8 +19,8 @@ struct MessageBoxContent {
 };
 
 // A modal box over its owner with the title, the text wrapped to lines, the table below it, one
-// OK button and no icon. It is built, laid out and painted off screen when it is made, and
-// afterwards only shown; each showing looks like a fresh box (OK focused, nothing selected, centred on the owner). It lies within the available area of its
+// OK button and no icon. It is built, laid out and painted off screen when it is made, its window
+// made ahead where no assistive technology listens, and afterwards it is only shown; each showing looks like a fresh box (OK focused, nothing selected, centred on the owner). It lies within the available area of its
 // screen: when its text would make it taller it grows wider, and beyond that the text scrolls. While
 // open it lays itself out again when the font, style, palette or screen changes. It must go before
 // its owner does.

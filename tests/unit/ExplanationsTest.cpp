@@ -100,7 +100,7 @@ private slots:
     void anOpenBoxFollowsAChangeOfFont();
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
-    void boxesAreBuiltAheadWithoutWindows();
+    void boxWindowsAreMadeAheadAndGivenBack();
 
 private:
     QWidget& window() { return program->window().frame().widget(); }
@@ -437,26 +437,30 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
     QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
-// Once the program is idle, every box is built, hidden and ready to be shown, and none has a
-// window of its own, nor has one kept after it is dismissed: a screen reader would list a hidden
-// window among the program's windows, and its pixels would stay in memory.
-void ExplanationsTest::boxesAreBuiltAheadWithoutWindows()
+// Once the program is idle, each box has its window made, hidden, ready to be shown; making them
+// leaves the window's own buttons as they were, drawn in the window rather than given native windows
+// of their own. A dismissed box gives its window back and has a new one made once the program is
+// idle again.
+void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
 {
     const auto boxes = [&] { return window().findChildren<QDialog*>(Qt::FindDirectChildrenOnly); };
     const auto windowMade = [](const QWidget* box) { return box->testAttribute(Qt::WA_WState_Created); };
     QTRY_COMPARE(boxes().size(), 9);
+    QTRY_VERIFY(std::ranges::all_of(boxes(), windowMade));
     QVERIFY(std::ranges::none_of(boxes(), &QWidget::isVisible));
-    QVERIFY(std::ranges::none_of(boxes(), windowMade));
+    for (int entry = 0; entry < 9; ++entry)
+        QVERIFY2(!button(entry)->windowHandle(), qPrintable(button(entry)->objectName()));
 
-    QPointer<QDialog> shown;
-    bool madeWhileShown = false;
+    QDialog* shown = nullptr;
+    QPointer<QWindow> windowShown;
     runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog& box) {
         shown = &box;
-        madeWhileShown = windowMade(&box);
+        windowShown = box.windowHandle();
     });
-    QVERIFY(shown && madeWhileShown);
+    QVERIFY(shown);
+    QVERIFY(!windowShown);
+    QTRY_VERIFY(windowMade(shown));
     QVERIFY(!shown->isVisible());
-    QVERIFY(!windowMade(shown));
 }
 
 QTEST_MAIN(ExplanationsTest)
