@@ -261,6 +261,18 @@ private:
         if (scrolls)
             width = std::min(width + scrollArea->verticalScrollBar()->sizeHint().width(), available.width());
         setFixedSize(width, scrolls ? available.height() : heightFor(width));
+        if (isVisible())
+            keepOnScreen();
+    }
+
+    // An open box that has grown is moved back within its screen's available area where it has
+    // outgrown it.
+    void keepOnScreen()
+    {
+        const QRect area = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+             std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     }
 
     // The room the box has, frame excluded, in the available area of its owner's screen. The

@@ -13,11 +13,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using namespace vorbelio;
 using testing::Dismissal;
@@ -101,6 +103,7 @@ private slots:
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
     void boxWindowsAreMadeAheadAndGivenBack();
+    void aPlaceBeyondTheTableShowsNoBox();
 
 private:
     QWidget& window() { return program->window().frame().widget(); }
@@ -375,7 +378,8 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
 }
 
 // With the application's font made much larger while the box is open, the box lays itself out
-// again: it grows, its text and table still fit in it, and the table's columns still line up.
+// again: it grows, its text and table still fit in it, the table's columns still line up, and it
+// stays on the screen even where the user had moved it to the screen's edge.
 void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
 {
     QFETCH(int, entry);
@@ -384,8 +388,12 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
     QSize after;
     bool fitsAfter = false;
     bool alignedAfter = false;
+    bool onScreenAfter = false;
     const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QDialog& box) {
         before = box.size();
+        // Moved by the user as low as the screen allows, so that growing would take it past the edge.
+        const QRect area = box.screen()->availableGeometry();
+        box.move(box.x(), area.bottom() + 1 - box.frameGeometry().height());
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * 1.6);
         setApplicationFont(larger);
@@ -393,12 +401,14 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
         const SeenBox seenAfter = testing::describe(box);
         alignedAfter = seenAfter.table.isEmpty() || seenAfter.tableColumnsAligned;
         after = box.size();
+        onScreenAfter = box.screen()->availableGeometry().contains(box.frameGeometry());
     });
     setApplicationFont(usual);
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(fitsAfter);
     QVERIFY(alignedAfter);
+    QVERIFY(onScreenAfter);
     QVERIFY2(after.height() > before.height(),
              qPrintable(QStringLiteral("%1 px high before, %2 after").arg(before.height()).arg(after.height())));
 }
@@ -461,6 +471,14 @@ void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
     QVERIFY(!windowShown);
     QTRY_VERIFY(windowMade(shown));
     QVERIFY(!shown->isVisible());
+}
+
+// Boxes are addressed by their entry's place in the table; a place beyond it is refused, not read
+// past the table's end.
+void ExplanationsTest::aPlaceBeyondTheTableShowsNoBox()
+{
+    ExplanationBoxes boxes(program->window().frame());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, boxes.show(ExplanationTable.size()));
 }
 
 QTEST_MAIN(ExplanationsTest)
