@@ -15,7 +15,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -109,8 +111,8 @@ QLabel* selectableLabel(const QString& text, Qt::TextFormat format)
 
 }  // namespace
 
-// The text and table sit in a scroll area that shows a scroll bar only when the box, kept within
-// its screen, is too small for them; the OK button stays below it, always in view.
+// The text and table sit above the OK button, inside a scroll area where the box, kept within its
+// screen, is too small for them: OK is always in view.
 //
 // Its native window is made ahead of its showing, hidden, and given back once it is dismissed: made
 // at the click, the window and its properties cost about 1 ms of CPU time and several round trips
@@ -123,7 +125,7 @@ public:
         setWindowTitle(toQString(content.title));
         setModal(true);
 
-        auto* contents = new QWidget;
+        contents = new QWidget;
         auto* contentsLayout = new QVBoxLayout(contents);
         contentsLayout->setContentsMargins({});
         textLabel = selectableLabel(toQString(content.text), Qt::PlainText);
@@ -136,26 +138,36 @@ public:
         }
         contentsLayout->addStretch();
 
-        scrollArea = new QScrollArea;
-        scrollArea->setFrameShape(QFrame::NoFrame);
-        scrollArea->setWidgetResizable(true);
-        // Page Up and Page Down scroll it from the text, which takes the focus; it needs none of
-        // its own.
-        scrollArea->setFocusPolicy(Qt::NoFocus);
-        scrollArea->setWidget(contents);
-
         buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        ok()->setDefault(true);
 
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(scrollArea);
-        layout->addWidget(buttons);
+        boxLayout = new QVBoxLayout(this);
+        boxLayout->addWidget(contents);
+        boxLayout->addWidget(buttons);
         setTabOrder(ok(), textLabel);
+        // Polished first: the style's polish asks for a new layout, which the box's showing would
+        // otherwise do, text and all.
+        ensurePolished();
         fit();
+        for (QLabel* label : {textLabel, tableLabel}) {
+            if (label)
+                keepShapedText(*label);
+        }
         QAccessible::installActivationObserver(this);
     }
 
     ~Dialog() override { QAccessible::removeActivationObserver(this); }
+
+    // Painted once off screen, so that the glyphs and style pixmaps it needs are cached before the
+    // user opens it: a box that opens for the first time took three times as long without. Painting
+    // a hidden box leaves its layout to be done again, which is done here rather than at its showing.
+    void paintAhead()
+    {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&image);
+        layout()->activate();
+    }
 
     void makeWindowAhead()
     {
@@ -174,8 +186,10 @@ public:
             if (label && label->hasSelectedText())
                 label->setSelection(0, 0);
         }
-        scrollArea->verticalScrollBar()->setValue(0);
-        scrollArea->horizontalScrollBar()->setValue(0);
+        if (scrollArea) {
+            scrollArea->verticalScrollBar()->setValue(0);
+            scrollArea->horizontalScrollBar()->setValue(0);
+        }
         ok()->setFocus(Qt::OtherFocusReason);
         setAttribute(Qt::WA_Moved, false);
     }
@@ -256,13 +270,38 @@ private:
         if (heightFor(width) > available.height())
             width = std::clamp(twoThirds, width, available.width());
         const bool scrolls = heightFor(width) > available.height();
-        scrollArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        scrollWhen(scrolls);
         // Room for the scroll bar, so that the table stays whole beside it.
         if (scrolls)
             width = std::min(width + scrollArea->verticalScrollBar()->sizeHint().width(), available.width());
         setFixedSize(width, scrolls ? available.height() : heightFor(width));
+        // Laid out now, so that showing the box has nothing left to measure.
+        layout()->activate();
         if (isVisible())
             keepOnScreen();
+    }
+
+    // The text and table go into a scroll area only when they need one: a scroll area measures its
+    // contents again each time it is shown, which took two thirds of the time a box took to open.
+    void scrollWhen(bool scrolls)
+    {
+        if (scrolls == (scrollArea != nullptr))
+            return;
+        if (scrolls) {
+            scrollArea = new QScrollArea;
+            scrollArea->setFrameShape(QFrame::NoFrame);
+            scrollArea->setWidgetResizable(true);
+            // Page Up and Page Down scroll it from the text, which takes the focus; it needs none
+            // of its own.
+            scrollArea->setFocusPolicy(Qt::NoFocus);
+            scrollArea->setWidget(contents);
+            boxLayout->insertWidget(0, scrollArea);
+        } else {
+            boxLayout->insertWidget(0, scrollArea->takeWidget());
+            delete scrollArea;
+            scrollArea = nullptr;
+            contents->show();
+        }
     }
 
     // An open box that has grown is moved back within its screen's available area where it has
@@ -289,12 +328,13 @@ private:
     {
         const QMargins margins = layout()->contentsMargins();
         const int contentsWidth = width - margins.left() - margins.right();
-        return margins.top() + scrollArea->widget()->heightForWidth(contentsWidth) + layout()->spacing()
+        return margins.top() + contents->heightForWidth(contentsWidth) + layout()->spacing()
             + buttons->sizeHint().height() + margins.bottom();
     }
 
-    // A label lays its rich text out in a document of its own; the distance between the table's
-    // tab stops is set on it. Without one, tabs stop at the toolkit's default distance.
+    // A label lays out text that can be selected in a document of its own, its child; the distance
+    // between the table's tab stops is set on it. Without one, tabs stop at the toolkit's default
+    // distance.
     void lineUpColumns()
     {
         if (auto* document = tableLabel->findChild<QTextDocument*>()) {
@@ -306,11 +346,23 @@ private:
         tableLabel->setWordWrap(false);
     }
 
+    // A label's text is shaped into glyphs each time it is painted, unless its lines keep them:
+    // a fifth of the instructions of opening the prepositions' box, for a few kilobytes. Without a
+    // document of its own, the label shapes its text as it paints.
+    static void keepShapedText(QLabel& label)
+    {
+        const auto* document = label.findChild<QTextDocument*>();
+        for (QTextBlock block = document ? document->begin() : QTextBlock(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+    }
+
     TextTable table;
     QLabel* textLabel = nullptr;
     QLabel* tableLabel = nullptr;
-    QScrollArea* scrollArea = nullptr;
+    QWidget* contents = nullptr;
+    QScrollArea* scrollArea = nullptr;  // only while the text and table need one
     QDialogButtonBox* buttons = nullptr;
+    QVBoxLayout* boxLayout = nullptr;
     QMetaObject::Connection screenFollower;
     QSize fittedTo;
 };
@@ -318,10 +370,7 @@ private:
 MessageBox::MessageBox(TopLevelWindow& owner, const MessageBoxContent& content)
     : owner(owner), dialog(std::make_unique<Dialog>(owner.widget(), content))
 {
-    // Painted once off screen, so that the glyphs and style pixmaps it needs are cached before the
-    // user opens it: a box that opens for the first time took three times as long without.
-    QImage image(dialog->size(), QImage::Format_ARGB32_Premultiplied);
-    dialog->render(&image);
+    dialog->paintAhead();
     dialog->makeWindowAhead();
 }
 

@@ -34,10 +34,26 @@ expect_on_screen() {
         || fail "the box '$2' spans $left,$top to $right,$bottom, beyond the 1024 x 768 screen"
 }
 
+# settled_picture WINDOW FILE: a picture of the window once two taken in a row agree, so that no
+# check sees a paint or a scroll half done, however slowly the program runs.
+settled_picture() {
+    local tries
+    rm -f "$2"
+    for tries in $(seq 100); do
+        if import -window "$1" "$session_dir/next.png" 2>/dev/null && [[ -f $2 ]] \
+            && compare -metric AE "$2" "$session_dir/next.png" null: 2>/dev/null; then
+            return 0
+        fi
+        [[ -f $session_dir/next.png ]] && mv "$session_dir/next.png" "$2"
+        sleep 0.1
+    done
+    fail "the window $1 never settled"
+}
+
 # words_in WINDOW: the words OCR reads in a picture of the window, with their boxes, as
 # "WORD LEFT TOP WIDTH HEIGHT" lines in the window's pixels (the picture is read at twice its size).
 words_in() {
-    import -window "$1" "$session_dir/box.png"
+    settled_picture "$1" "$session_dir/box.png"
     convert "$session_dir/box.png" -colorspace Gray -resize 200% "$session_dir/box-large.png"
     tesseract "$session_dir/box-large.png" - -l ita --psm 11 tsv 2>/dev/null \
         | awk -F'\t' 'NR > 1 && $12 != "" { printf "%s %d %d %d %d\n", $12, $7 / 2, $8 / 2, $9 / 2, $10 / 2 }'
@@ -50,9 +66,9 @@ check_box() {
     local x=$1 y=$2 title=$3 last=$4 scroll=$5 dismissal=$6 box tries ok
     xdotool mousemove --window "$window" "$x" "$y" click 1
     box=$(wait_for_window "$title")
-    sleep 0.3
+    settled_picture "$box" "$session_dir/box.png"
     expect_on_screen "$box" "$title"
-    read -r box_width box_height <<<"$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')"
+    read -r box_width _ <<<"$(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\)/\1 \2/p')"
     # The text is at the top of the box; the pointer or the focus goes there.
     xdotool mousemove --window "$box" $((box_width / 2)) 40
     if [[ $scroll == wheel ]]; then
@@ -60,9 +76,8 @@ check_box() {
     else
         xdotool click 1 key Page_Down Page_Down Page_Down Page_Down Page_Down Page_Down
     fi
-    sleep 0.3
-    [[ -z $pictures ]] || import -window root "$pictures/$points-pt-$last.png"
     words_in "$box" >"$session_dir/words"
+    [[ -z $pictures ]] || import -window root "$pictures/$points-pt-$last.png"
     grep -q "^$last[.]* " "$session_dir/words" \
         || fail "at $points pt, '$last' is not in view at the end of the box '$title': $(cut -d' ' -f1 "$session_dir/words" | tr '\n' ' ')"
     if [[ $dismissal == ok ]]; then
