@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/DisplayServers.h"
 #include "app/FailureMessages.h"
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 int main(int, char* argv[])
 {
@@ -15,8 +13,7 @@ int main(int, char* argv[])
                                       .version = VORBELIO_VERSION,
                                       .commandName = "vorbelio"},
                             displays, failureMessage);
-    DiagramWindow w(forms::w);
-    bindExplanations(w);
-    w.show();
+    VorbelioProgram program;
+    program.show();
     return application.run();
 }

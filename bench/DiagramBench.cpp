@@ -3,9 +3,7 @@
 // building the main window, and opening and dismissing an explanation box.
 #include "app/DisplayServers.h"
 #include "app/FailureMessages.h"
-#include "explanations/BindExplanations.h"
-#include "explanations/ExplanationTable.h"
-#include "explanations/ShowExplanation.h"
+#include "app/VorbelioProgram.h"
 #include "platform/Application.h"
 #include "platform/QtCanvas.h"
 #include "window/DiagramWindow.h"
@@ -13,10 +11,11 @@
 #include "window/PaintDiagram.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -46,51 +45,38 @@ BENCHMARK(RepaintDiagram)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BuildWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        DiagramWindow window(forms::w);
-        bindExplanations(window);
-        benchmark::DoNotOptimize(&window);
+        VorbelioProgram program;
+        benchmark::DoNotOptimize(&program);
     }
 }
 BENCHMARK(BuildWindow)->Unit(benchmark::kMicrosecond);
 
-// Dismisses every message box once it has been painted, so that each iteration opens the verb's
-// box, shows and paints it, and returns.
+// Dismisses every box once it has been painted, so that each iteration opens the verb's box,
+// shows and paints it, and returns.
 class DismissOncePainted final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                QMetaObject::invokeMethod(box, [box] { box->done(QMessageBox::Ok); },
-                                          Qt::QueuedConnection);
+            if (auto* box = qobject_cast<QDialog*>(watched))
+                QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
         return false;
     }
 };
 
+// A click on "Verbo", the longest text: the box is built, laid out, shown, painted and dismissed.
 void ShowAndDismissExplanation(benchmark::State& state)
 {
-    DiagramWindow window(forms::w);
-    bindExplanations(window);
-    window.show();
+    VorbelioProgram program;
+    program.show();
+    auto* verb = program.window().frame().widget().findChild<QPushButton*>(QStringLiteral("Command5"));
     DismissOncePainted dismisser;
     qApp->installEventFilter(&dismisser);
-    const ExplanationEntry& verb = ExplanationTable[4];  // the longest text
-    const bool prepared = state.range(0) != 0;
-    ExplanationBoxes boxes(window.frame());
-    if (prepared)
-        boxes.prepareFrom(4);
-    for (auto _ : state) {
-        if (prepared) {
-            ShowExplanation(boxes, verb);
-        } else {
-            ExplanationBoxes fresh(window.frame());
-            ShowExplanation(fresh, verb);
-        }
-    }
+    for (auto _ : state)
+        verb->click();
     qApp->removeEventFilter(&dismisser);
 }
-// 0: a box built, laid out and shown at each click; 1: a box prepared beforehand and only shown.
-BENCHMARK(ShowAndDismissExplanation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowAndDismissExplanation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

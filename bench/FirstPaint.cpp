@@ -4,10 +4,8 @@
 #include "QuitAfterFirstPaint.h"
 #include "app/DisplayServers.h"
 #include "app/FailureMessages.h"
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include <QWidget>
 
@@ -18,10 +16,9 @@ int main(int, char* argv[])
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-first-paint", .version = "0",
                                       .commandName = "vorbelio-first-paint"},
                             displays, failureMessage);
-    DiagramWindow w(forms::w);
-    bindExplanations(w);
+    VorbelioProgram program;
     QuitAfterFirstPaint quitter;
-    w.frame().widget().installEventFilter(&quitter);
-    w.show();
+    program.window().frame().widget().installEventFilter(&quitter);
+    program.show();
     return application.run();
 }

@@ -2,12 +2,9 @@
 #include "BindExplanations.h"
 
 #include "ExplanationTable.h"
-#include "ShowExplanation.h"
-#include "platform/IdleWork.h"
 #include "window/MainWindowForm.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace vorbelio {
 
@@ -16,18 +13,10 @@ static_assert(std::ranges::all_of(ExplanationTable, [](const ExplanationEntry& e
     return forms::w.hasButton(entry.button);
 }));
 
-void bindExplanations(DiagramWindow& window)
+void bindExplanations(DiagramWindow& window, ExplanationBoxes& boxes)
 {
-    // The buttons' actions share the boxes, which go with the last of them, when the window does.
-    auto boxes = std::make_shared<ExplanationBoxes>(window.frame());
-    for (const ExplanationEntry& explanation : ExplanationTable)
-        window.button(explanation.button).onClick([boxes, &explanation] {
-            ShowExplanation(*boxes, explanation);
-        });
-    runAfterFirstPaint(window.frame(), [boxes = std::weak_ptr(boxes)] {
-        if (const auto prepared = boxes.lock())
-            prepared->prepareFrom(0);
-    });
+    for (std::size_t entry = 0; entry < ExplanationTable.size(); ++entry)
+        window.button(ExplanationTable[entry].button).onClick([&boxes, entry] { ShowExplanation(boxes, entry); });
 }
 
 }  // namespace vorbelio

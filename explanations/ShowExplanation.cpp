@@ -1,63 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "ShowExplanation.h"
 
-#include "platform/IdleWork.h"
-
-#include <utility>
+#include <chrono>
 
 namespace vorbelio {
 
 namespace {
 
-MessageBoxContent contentOf(const ExplanationEntry& entry)
-{
-    return {.title = entry.title, .text = entry.body, .table = entry.table};
-}
+// Building the boxes waits this long after the window's first paint, for the window to settle
+// (activation, focus frame, hover), which work done at once would hold back by about 8 ms; far less
+// than anyone takes to reach for a button. A box built at its click, the plain way, opened in
+// 36–65 ms where a box built ahead opens in 5–7 ms.
+constexpr std::chrono::milliseconds SettleTime{50};
 
 }  // namespace
 
+ExplanationBoxes::ExplanationBoxes(TopLevelWindow& owner) : owner(owner)
+{
+    idleWork.afterFirstPaint(owner, SettleTime, [this] { prepareFrom(0); });
+}
+
 MessageBox& ExplanationBoxes::box(std::size_t entry)
 {
-    if (!boxes[entry])
-        boxes[entry] = std::make_unique<MessageBox>(owner, contentOf(ExplanationTable[entry]));
-    return *boxes[entry];
+    std::unique_ptr<MessageBox>& built = boxes.at(entry);
+    if (!built) {
+        const ExplanationEntry& explanation = ExplanationTable[entry];
+        built = std::make_unique<MessageBox>(
+            owner, MessageBoxContent{.title = explanation.title, .text = explanation.body, .table = explanation.table});
+    }
+    return *built;
 }
 
 void ExplanationBoxes::prepareFrom(std::size_t entry)
 {
     if (entry >= boxes.size())
         return;
-    // The open box's own event loop would run the preparation between its showing and its paint.
-    if (boxOpen) {
-        preparationHeldAt = entry;
-        return;
-    }
     box(entry);
-    runWhenIdle(owner, [this, entry] { prepareFrom(entry + 1); });
+    idleWork.whenIdle([this, entry] { prepareFrom(entry + 1); });
 }
 
-void ExplanationBoxes::show(const ExplanationEntry& entry)
+void ExplanationBoxes::show(std::size_t entry)
 {
-    boxOpen = true;
-    box(static_cast<std::size_t>(&entry - ExplanationTable.data())).exec();
-    boxOpen = false;
-    if (const auto held = std::exchange(preparationHeldAt, std::nullopt))
-        runWhenIdle(owner, [this, from = *held] { prepareFrom(from); });
-    // The dismissed box gave its window back.
-    runWhenIdle(owner, [this] { prepareWindows(); });
+    box(entry).exec();
 }
 
-void ExplanationBoxes::prepareWindows()
-{
-    if (boxOpen)
-        return;
-    for (const auto& built : boxes) {
-        if (built)
-            built->prepareWindow();
-    }
-}
-
-void ShowExplanation(ExplanationBoxes& boxes, const ExplanationEntry& entry)
+void ShowExplanation(ExplanationBoxes& boxes, std::size_t entry)
 {
     boxes.show(entry);
 }

@@ -19,9 +19,11 @@ struct MessageBoxContent {
 };
 
 // A modal box over its owner with the title, the text wrapped to lines, the table below it, one
-// OK button and no icon. It is built and laid out when it is made, and afterwards only shown: each
-// showing looks like a fresh box (OK focused, nothing selected, centred on the owner). While open it
-// lays itself out again when the font, style, palette or screen changes.
+// OK button and no icon. It is built, laid out and painted off screen when it is made, its window
+// made ahead where no assistive technology listens, and afterwards it is only shown; each showing looks like a fresh box (OK focused, nothing selected, centred on the owner). It lies within the available area of its
+// screen: when its text would make it taller it grows wider, and beyond that the text scrolls. While
+// open it lays itself out again when the font, style, palette or screen changes. It must go before
+// its owner does.
 class MessageBox {
 public:
     MessageBox(TopLevelWindow& owner, const MessageBoxContent& content);
@@ -29,20 +31,14 @@ public:
     MessageBox(const MessageBox&) = delete;
     MessageBox& operator=(const MessageBox&) = delete;
 
-    // Makes the box's window ahead of its showing, if it has none and no assistive technology
-    // listens. The box does this once when it is made; it gives its window back when it is
-    // dismissed, and when an assistive technology starts listening while it is hidden.
-    void prepareWindow();
-
     // Shows the box and returns once the user dismisses it. The owner takes no input meanwhile but
     // still repaints, and has the keyboard again afterwards.
     void exec();
 
 private:
-    class Box;
-    struct Handle;
+    class Dialog;
     TopLevelWindow& owner;
-    std::unique_ptr<Handle> handle;
+    std::unique_ptr<Dialog> dialog;
 };
 
 }  // namespace vorbelio

@@ -5,11 +5,9 @@
 #include "ModalBoxes.h"
 #include "app/DisplayServers.h"
 #include "app/FailureMessages.h"
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "explanations/ExplanationTable.h"
 #include "platform/Application.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -26,10 +24,9 @@ int main(int argc, char* argv[])
     Application application(argv[0], {.name = "Vorbelio", .desktopId = "vorbelio-box-session", .version = "0",
                                       .commandName = "vorbelio-box-session"},
                             displays, failureMessage);
-    DiagramWindow window(forms::w);
-    bindExplanations(window);
-    window.show();
-    QWidget& frame = window.frame().widget();
+    VorbelioProgram program;
+    program.show();
+    QWidget& frame = program.window().frame().widget();
     if (!QTest::qWaitForWindowExposed(&frame))
         return EXIT_FAILURE;
     for (int round = 1; round <= rounds; ++round) {

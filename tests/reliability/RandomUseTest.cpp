@@ -66,7 +66,7 @@ int visibleMessageBoxes()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
+        count += qobject_cast<QDialog*>(widget) && widget->isVisible();
     return count;
 }
 
@@ -83,12 +83,13 @@ private slots:
 private:
     Action drawAction();
     void perform(Action action);
-    void checkOpenBox(const QMessageBox& box);
+    void checkOpenBox(QDialog& box);
     void checkAfterStep();
     bool diagramUnchangedSince(const QImage& before) const;
     QString where() const;
 
     std::optional<DiagramWindow> window;
+    std::optional<ExplanationBoxes> boxes;  // goes before the window it shows its boxes over
     QWidget* frame = nullptr;
     std::array<QPushButton*, ExplanationTable.size()> buttons{};
     QRandomGenerator random;
@@ -110,13 +111,15 @@ void RandomUseTest::init()
         connect(buttons[entry], &QPushButton::clicked, this, [this, entry] { activated = entry; });
     }
     // Bound after the test's own connections, which so run before the box blocks in its loop.
-    bindExplanations(*window);
+    boxes.emplace(window->frame());
+    bindExplanations(*window, *boxes);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(frame));
 }
 
 void RandomUseTest::cleanup()
 {
+    boxes.reset();
     window.reset();
     frame = nullptr;
 }
@@ -176,7 +179,7 @@ void RandomUseTest::perform(Action action)
     }
 }
 
-void RandomUseTest::checkOpenBox(const QMessageBox& box)
+void RandomUseTest::checkOpenBox(QDialog& box)
 {
     if (visibleMessageBoxes() != 1)
         failures << where() + QStringLiteral(": %1 boxes open at once").arg(visibleMessageBoxes());
@@ -185,7 +188,8 @@ void RandomUseTest::checkOpenBox(const QMessageBox& box)
         return;
     }
     const ExplanationEntry& entry = ExplanationTable[*activated];
-    if (box.windowTitle() != QString::fromUtf8(entry.title) || box.text() != QString::fromUtf8(entry.body))
+    if (box.windowTitle() != QString::fromUtf8(entry.title)
+        || testing::describe(box).text != QString::fromUtf8(entry.body))
         failures << where() + QStringLiteral(": the box shows \"%1\", not the explanation of %2")
                                   .arg(box.windowTitle(), QString::fromUtf8(entry.button));
 }
@@ -233,7 +237,7 @@ void RandomUseTest::randomUseKeepsTheInvariants()
         const QImage before = frame->grab().toImage();
         const std::vector<testing::SeenBox> seen = testing::runWithModalBoxes(
             [this] { perform(currentAction); }, dismissal,
-            [this](QMessageBox& box) { checkOpenBox(box); });
+            [this](QDialog& box) { checkOpenBox(box); });
         if (activated && seen.size() != 1)
             failures << where() + QStringLiteral(": %1 boxes opened for one activation").arg(seen.size());
         if (!activated && !seen.empty())

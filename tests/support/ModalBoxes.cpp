@@ -16,13 +16,14 @@ namespace vorbelio::testing {
 
 namespace {
 
-bool fitsInBox(const QLabel& label, const QMessageBox& box)
+bool fitsInBox(const QLabel& label, const QDialog& box)
 {
     const QSize needed = label.hasHeightForWidth()
         ? QSize(label.width(), label.heightForWidth(label.width()))
         : label.sizeHint();
+    const QRect inBox(label.mapTo(&box, QPoint()), label.size());
     return label.isVisible() && needed.width() <= label.width() && needed.height() <= label.height()
-        && box.rect().contains(label.geometry());
+        && box.rect().contains(inBox) && label.visibleRegion().boundingRect() == label.rect();
 }
 
 // The table in a rich-text label as the label lays it out in its own document: one line per
@@ -77,19 +78,28 @@ RenderedTable renderedTable(const QLabel& label)
 
 }  // namespace
 
-SeenBox describe(QMessageBox& box)
+QPushButton* okButton(const QDialog& box)
+{
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK"))
+            return button;
+    }
+    return nullptr;
+}
+
+SeenBox describe(QDialog& box)
 {
     SeenBox seen;
     seen.title = box.windowTitle();
-    seen.text = box.text();
-    seen.buttonCount = static_cast<int>(box.buttons().size());
-    seen.icon = box.icon();
+    seen.buttonCount = static_cast<int>(box.findChildren<QAbstractButton*>().size());
     seen.modality = box.windowModality();
-    seen.okHasFocus = box.button(QMessageBox::Ok) && box.focusWidget() == box.button(QMessageBox::Ok);
+    seen.okHasFocus = okButton(box) && box.focusWidget() == okButton(box);
     bool tableFits = true;
     for (QLabel* label : box.findChildren<QLabel*>()) {
         seen.textSelected = seen.textSelected || label->hasSelectedText();
-        if (label->text() == box.text()) {
+        seen.iconShown = seen.iconShown || !label->pixmap().isNull();
+        if (label->textFormat() == Qt::PlainText && seen.text.isEmpty()) {
+            seen.text = label->text();
             seen.textFitsInBox = fitsInBox(*label, box);
         } else if (label->textFormat() == Qt::RichText && seen.table.isEmpty()) {
             const RenderedTable table = renderedTable(*label);
@@ -104,11 +114,11 @@ SeenBox describe(QMessageBox& box)
 
 namespace {
 
-void dismiss(QMessageBox& box, Dismissal dismissal)
+void dismiss(QDialog& box, Dismissal dismissal)
 {
     switch (dismissal) {
     case Dismissal::ClickOk: {
-        const QAbstractButton* ok = box.button(QMessageBox::Ok);
+        const QAbstractButton* ok = okButton(box);
         QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&box, ok->rect().center()));
         break;
     }
@@ -130,16 +140,16 @@ void dismiss(QMessageBox& box, Dismissal dismissal)
 }  // namespace
 
 std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open, Dismissal dismissal,
-                                       const std::function<void(QMessageBox&)>& whileOpen)
+                                       const std::function<void(QDialog&)>& whileOpen)
 {
     std::vector<SeenBox> seen;
-    QPointer<QMessageBox> current;
+    QPointer<QDialog> current;
     QDeadlineTimer deadline;
 
     QTimer watcher;
     watcher.setInterval(5);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (box && box != current && box->isVisible()) {
             current = box;
             deadline = QDeadlineTimer(10'000);
@@ -152,7 +162,7 @@ std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open, Dismis
                 dismiss(*box, dismissal);
             }, Qt::QueuedConnection);
         } else if (current && deadline.hasExpired()) {
-            current->done(QMessageBox::Ok);
+            current->done(QDialog::Accepted);
         }
     });
     watcher.start();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
 #include <QList>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -16,14 +17,14 @@ enum class Dismissal { ClickOk, PressReturn, PressSpace, PressEscape, CloseWindo
 // What one modal message box showed while it was open.
 struct SeenBox {
     QString title;
-    QString text;
+    QString text;  // the text of its plain-text label
     int buttonCount = 0;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool iconShown = false;  // some label shows a picture
     Qt::WindowModality modality = Qt::NonModal;
     bool okHasFocus = false;
     bool textSelected = false;  // some of the text or the table is selected as the box opens
-    // The text label's size hint fits inside the label as laid out in the box, and so does the
-    // table's, if the box has one.
+    // The text label's size hint fits inside the label as laid out, and so does the table's, if the
+    // box has one, and both lie wholly in the box's visible area, nothing scrolled out of view.
     bool textFitsInBox = false;
     // The table shown below the text, row by row, as the box's table label lays it out; a cell in
     // italics is written between asterisks. Empty when the box shows no table.
@@ -32,7 +33,10 @@ struct SeenBox {
 };
 
 // What the box shows now.
-SeenBox describe(QMessageBox& box);
+SeenBox describe(QDialog& box);
+
+// The box's OK button, or none.
+QPushButton* okButton(const QDialog& box);
 
 // Runs `open`, which is expected to open modal message boxes and block in them. Each box is recorded
 // once it is shown, handed to `whileOpen`, then dismissed the given way, with input sent through the
@@ -40,6 +44,6 @@ SeenBox describe(QMessageBox& box);
 // is closed by force so that no test can hang. Returns every box seen.
 std::vector<SeenBox> runWithModalBoxes(const std::function<void()>& open,
                                        Dismissal dismissal = Dismissal::ClickOk,
-                                       const std::function<void(QMessageBox&)>& whileOpen = {});
+                                       const std::function<void(QDialog&)>& whileOpen = {});
 
 }  // namespace vorbelio::testing

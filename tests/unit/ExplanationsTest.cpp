@@ -2,10 +2,8 @@
 // The nine explanations: the texts themselves, and the modal box each button opens, driven with
 // the mouse and the keyboard as a student would.
 
-#include "explanations/BindExplanations.h"
+#include "app/VorbelioProgram.h"
 #include "explanations/ExplanationTable.h"
-#include "window/DiagramWindow.h"
-#include "window/MainWindowForm.h"
 
 #include "ModalBoxes.h"
 
@@ -14,11 +12,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using namespace vorbelio;
 using testing::Dismissal;
@@ -101,9 +101,10 @@ private slots:
     void theTextCanBeSelectedAndCopied_data();
     void theTextCanBeSelectedAndCopied();
     void boxWindowsAreMadeAheadAndGivenBack();
+    void aPlaceBeyondTheTableShowsNoBox();
 
 private:
-    QWidget& window() { return diagram->frame().widget(); }
+    QWidget& window() { return program->window().frame().widget(); }
     QPushButton* button(int entry)
     {
         return window().findChild<QPushButton*>(QStringLiteral("Command%1").arg(entry + 1));
@@ -119,7 +120,7 @@ private:
         QTest::keyClick(window().windowHandle(), key, modifiers);
     }
 
-    std::unique_ptr<DiagramWindow> diagram;
+    std::unique_ptr<VorbelioProgram> program;
 };
 
 void ExplanationsTest::entriesReadAsTheProgramShowsThem_data()
@@ -272,15 +273,14 @@ void ExplanationsTest::entriesReadAsTheProgramShowsThem()
 
 void ExplanationsTest::init()
 {
-    diagram = std::make_unique<DiagramWindow>(forms::w);
-    bindExplanations(*diagram);
-    diagram->show();
+    program = std::make_unique<VorbelioProgram>();
+    program->show();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
 }
 
 void ExplanationsTest::cleanup()
 {
-    diagram.reset();
+    program.reset();
 }
 
 void ExplanationsTest::eachButtonOpensItsOwnBox_data()
@@ -322,7 +322,7 @@ void ExplanationsTest::eachButtonOpensItsOwnBox()
     QCOMPARE(seen[0].table, table);
     QVERIFY(table.isEmpty() || seen[0].tableColumnsAligned);
     QCOMPARE(seen[0].buttonCount, 1);
-    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+    QVERIFY(!seen[0].iconShown);
     QCOMPARE(seen[0].modality, Qt::ApplicationModal);
     QVERIFY(seen[0].okHasFocus);
     QTRY_COMPARE(QApplication::focusWidget(), pushButton);
@@ -356,16 +356,33 @@ void ExplanationsTest::spaceRightAfterStartShowsTheNoun()
     QCOMPARE(seen[0].title, QStringLiteral("IL NOME"));
 }
 
+// Counts the paint events the watched widget receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 // While the verb's box is open, clicks and keys meant for the window reach nothing: no second box
-// opens and focus does not move. The window still repaints.
+// opens and focus does not move. The window still repaints when asked to.
 void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 {
     bool repaintedWhileOpen = false;
-    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox&) {
+    PaintCounter counter;
+    window().installEventFilter(&counter);
+    const auto seen = runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog&) {
         clickOn(6);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
-        repaintedWhileOpen = !window().grab().isNull();
+        counter.paints = 0;
+        window().update();
+        repaintedWhileOpen = QTest::qWaitFor([&] { return counter.paints > 0; }, 2000);
     });
     QCOMPARE(seen.size(), 1u);
     QCOMPARE(seen[0].title, QStringLiteral("IL VERBO"));
@@ -378,23 +395,26 @@ void ExplanationsTest::theWindowTakesNoInputWhileABoxIsOpen()
 // window, with its own entry's text whatever box was open before it.
 void ExplanationsTest::aBoxOpenedAgainLooksNew()
 {
-    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [](QMessageBox& box) {
+    bool selectedInUse = false;
+    const auto used = runWithModalBoxes([&] { clickOn(6); }, Dismissal::PressEscape, [&](QDialog& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->isVisible() && !label->text().isEmpty()) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
             }
         }
+        selectedInUse = testing::describe(box).textSelected;
         box.move(box.pos() + QPoint(-40, 30));
     });
     const auto between = runWithModalBoxes([&] { clickOn(4); });
     window().move(window().pos() + QPoint(20, 10));
     QPoint boxCentre;
     const auto again = runWithModalBoxes([&] { clickOn(6); }, Dismissal::ClickOk,
-                                         [&](QMessageBox& box) { boxCentre = box.geometry().center(); });
+                                         [&](QDialog& box) { boxCentre = box.geometry().center(); });
 
     QCOMPARE(used.size(), 1u);
     QVERIFY(!used[0].textSelected);
+    QVERIFY(selectedInUse);
     QCOMPARE(between.size(), 1u);
     QCOMPARE(between[0].title, titleOf(4));
     QCOMPARE(between[0].text, bodyOf(4));
@@ -426,7 +446,7 @@ void ExplanationsTest::theLongestBoxesAreShownWhole()
     QFETCH(int, entry);
     QRect boxGeometry;
     const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk,
-                                        [&](QMessageBox& box) { boxGeometry = box.frameGeometry(); });
+                                        [&](QDialog& box) { boxGeometry = box.frameGeometry(); });
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(QRect(0, 0, 1024, 768).contains(boxGeometry));
@@ -438,7 +458,8 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont_data()
 }
 
 // With the application's font made much larger while the box is open, the box lays itself out
-// again: it grows, its text and table still fit in it, and the table's columns still line up.
+// again: it grows, its text and table still fit in it, the table's columns still line up, and it
+// stays on the screen even where the user had moved it to the screen's edge.
 void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
 {
     QFETCH(int, entry);
@@ -447,8 +468,12 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
     QSize after;
     bool fitsAfter = false;
     bool alignedAfter = false;
-    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    bool onScreenAfter = false;
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QDialog& box) {
         before = box.size();
+        // Moved by the user as low as the screen allows, so that growing would take it past the edge.
+        const QRect area = box.screen()->availableGeometry();
+        box.move(box.x(), area.bottom() + 1 - box.frameGeometry().height());
         QFont larger = usual;
         larger.setPointSizeF(usual.pointSizeF() * 1.6);
         setApplicationFont(larger);
@@ -456,12 +481,14 @@ void ExplanationsTest::anOpenBoxFollowsAChangeOfFont()
         const SeenBox seenAfter = testing::describe(box);
         alignedAfter = seenAfter.table.isEmpty() || seenAfter.tableColumnsAligned;
         after = box.size();
+        onScreenAfter = box.screen()->availableGeometry().contains(box.frameGeometry());
     });
     setApplicationFont(usual);
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen[0].textFitsInBox);
     QVERIFY(fitsAfter);
     QVERIFY(alignedAfter);
+    QVERIFY(onScreenAfter);
     QVERIFY2(after.height() > before.height(),
              qPrintable(QStringLiteral("%1 px high before, %2 after").arg(before.height()).arg(after.height())));
 }
@@ -486,9 +513,9 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
     QFETCH(bool, table);
     QFETCH(QString, copied);
     QApplication::clipboard()->clear();
-    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    const auto seen = runWithModalBoxes([&] { clickOn(entry); }, Dismissal::ClickOk, [&](QDialog& box) {
         for (QLabel* label : box.findChildren<QLabel*>()) {
-            const bool isText = label->text() == box.text();
+            const bool isText = label->textFormat() == Qt::PlainText;
             if (label->isVisible() && !label->text().isEmpty() && isText != table) {
                 label->setFocus();
                 QTest::keyClick(box.windowHandle(), Qt::Key_A, Qt::ControlModifier);
@@ -506,7 +533,7 @@ void ExplanationsTest::theTextCanBeSelectedAndCopied()
 // idle again.
 void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
 {
-    const auto boxes = [&] { return window().findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly); };
+    const auto boxes = [&] { return window().findChildren<QDialog*>(Qt::FindDirectChildrenOnly); };
     const auto windowMade = [](const QWidget* box) { return box->testAttribute(Qt::WA_WState_Created); };
     QTRY_COMPARE(boxes().size(), 9);
     QTRY_VERIFY(std::ranges::all_of(boxes(), windowMade));
@@ -514,9 +541,9 @@ void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
     for (int entry = 0; entry < 9; ++entry)
         QVERIFY2(!button(entry)->windowHandle(), qPrintable(button(entry)->objectName()));
 
-    QMessageBox* shown = nullptr;
+    QDialog* shown = nullptr;
     QPointer<QWindow> windowShown;
-    runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QMessageBox& box) {
+    runWithModalBoxes([&] { clickOn(4); }, Dismissal::ClickOk, [&](QDialog& box) {
         shown = &box;
         windowShown = box.windowHandle();
     });
@@ -524,6 +551,14 @@ void ExplanationsTest::boxWindowsAreMadeAheadAndGivenBack()
     QVERIFY(!windowShown);
     QTRY_VERIFY(windowMade(shown));
     QVERIFY(!shown->isVisible());
+}
+
+// Boxes are addressed by their entry's place in the table; a place beyond it is refused, not read
+// past the table's end.
+void ExplanationsTest::aPlaceBeyondTheTableShowsNoBox()
+{
+    ExplanationBoxes boxes(program->window().frame());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, boxes.show(ExplanationTable.size()));
 }
 
 QTEST_MAIN(ExplanationsTest)
