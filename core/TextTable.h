@@ -27,6 +27,8 @@ struct TextTable {
     {
         return cells[row * columns + column];
     }
+    // Headers are shown in bold.
+    static constexpr bool isHeader(std::size_t row, std::size_t column) { return row == 0 || column == 0; }
 };
 
 }  // namespace vorbelio

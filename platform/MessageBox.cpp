@@ -3,6 +3,7 @@
 
 #include "QtConversions.h"
 #include "TopLevelWindow.h"
+#include "core/TableText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,33 +36,6 @@ constexpr Qt::TextInteractionFlags Selectable = Qt::TextSelectableByMouse | Qt::
 // fonts that makes a box about 500 pixels wide.
 constexpr int ReadingWidthInCharacters = 80;
 
-bool isHeader(std::size_t row, std::size_t column)
-{
-    return row == 0 || column == 0;
-}
-
-// The table as rich text: one paragraph per row, the cells apart by tabs, headers in bold and rare
-// forms in italics. Drawn as a rich-text table, cell by cell, it took three times as long to paint,
-// and copying it gave one cell to a line.
-QString tableAsHtml(const TextTable& table)
-{
-    QString html;
-    for (std::size_t row = 0; row < table.rows(); ++row) {
-        html += QLatin1String("<p style=\"white-space: pre; margin: 0; line-height: 140%\">");
-        for (std::size_t column = 0; column < table.columns; ++column) {
-            const TextCell& cell = table.cell(row, column);
-            QString text = toQString(cell.text).toHtmlEscaped();
-            if (cell.emphasis == Emphasis::Italic)
-                text = QStringLiteral("<i>%1</i>").arg(text);
-            if (isHeader(row, column))
-                text = QStringLiteral("<b>%1</b>").arg(text);
-            html += (column == 0 ? QString() : QStringLiteral("\t")) + text;
-        }
-        html += QLatin1String("</p>");
-    }
-    return html;
-}
-
 // The distance between tab stops that lines the columns up: the width of the widest cell in the
 // font it is shown in, and three spaces.
 qreal columnWidth(const TextTable& table, const QFont& font)
@@ -71,34 +45,12 @@ qreal columnWidth(const TextTable& table, const QFont& font)
         for (std::size_t column = 0; column < table.columns; ++column) {
             const TextCell& cell = table.cell(row, column);
             QFont cellFont = font;
-            cellFont.setBold(isHeader(row, column));
+            cellFont.setBold(TextTable::isHeader(row, column));
             cellFont.setItalic(cell.emphasis == Emphasis::Italic);
             widest = std::max(widest, QFontMetricsF(cellFont).horizontalAdvance(toQString(cell.text)));
         }
     }
     return widest + 3 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
-}
-
-// What a screen reader says for the table: its words in reading order, one row to a line, with none
-// of the markup.
-QString tableAsPlainText(const TextTable& table)
-{
-    QString text;
-    for (std::size_t row = 0; row < table.rows(); ++row) {
-        if (row > 0)
-            text += QLatin1Char('\n');
-        QString line;
-        for (std::size_t column = 0; column < table.columns; ++column) {
-            const std::string_view word = table.cell(row, column).text;
-            if (word.empty())
-                continue;
-            if (!line.isEmpty())
-                line += QLatin1Char(' ');
-            line += toQString(word);
-        }
-        text += line;
-    }
-    return text;
 }
 
 QLabel* selectableLabel(const QString& text, Qt::TextFormat format)
@@ -132,8 +84,8 @@ public:
         textLabel->setWordWrap(true);
         contentsLayout->addWidget(textLabel);
         if (!table.empty()) {
-            tableLabel = selectableLabel(tableAsHtml(table), Qt::RichText);
-            tableLabel->setAccessibleName(tableAsPlainText(table));
+            tableLabel = selectableLabel(toQString(tableMarkup(table)), Qt::RichText);
+            tableLabel->setAccessibleName(toQString(tableSpokenText(table)));
             contentsLayout->addWidget(tableLabel);
         }
         contentsLayout->addStretch();
