@@ -45,12 +45,14 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 # start_xvfb [Xvfb options...]: starts Xvfb on a free display and exports DISPLAY. Tests run side by
 # side, and Xvfb's own choice of a free display races between servers starting at once, so a display
 # number is tried at random: a server whose display is taken exits, one that got it says so on
-# -displayfd once it accepts connections.
+# -displayfd once it accepts connections. With -noreset the server keeps its state when its last
+# client disconnects, as a desktop's does, rather than starting over: between the helpers' short
+# clients (xdotool, xprop) it would otherwise forget the settled keyboard map (settle_keyboard_map).
 start_xvfb() {
     local display pid tries ready=$session_dir/xvfb-ready
     for display in $(shuf -i 100-999 -n 20); do
         rm -f "$ready"
-        Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+        Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" \
             3>"$ready" 2>>"$session_dir/xvfb.log" &
         pid=$!
         for tries in $(seq 400); do
@@ -68,20 +70,36 @@ start_xvfb() {
     fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
 }
 
-# start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
-# Now and then openbox cannot open a display that Xvfb has just reported ready, and exits at once;
-# it is then started again. Openbox names itself the window manager (_NET_SUPPORTING_WM_CHECK)
-# before it has read its configuration and managed the windows already there, and a window mapped
-# in between was now and then never managed, staying unmapped; the client list it publishes once
-# it manages windows is what is waited for.
+# settle_keyboard_map: presses and releases Shift, which nobody reads, and returns once the X server
+# has handled it (xdotool ends with XCloseDisplay, which waits for the server to have handled every
+# request it sent). The first key that xdotool sends through XTest switches the server's core
+# keyboard over to XTest's own, which every client then hears as a new keyboard map
+# (XkbNewKeyboardNotify, which Xlib hands on as MappingNotify). Openbox answers a new map by
+# ungrabbing all its shortcuts and grabbing them again, and an Alt+F4 that reached the server in
+# between went to the program as two key presses instead of closing its window. Settled before
+# openbox starts, on a server that does not reset (start_xvfb), the map never changes under it:
+# openbox's debug log then shows no "Keyboard map changed" all session long.
+settle_keyboard_map() {
+    xdotool key shift || fail "xdotool could not send a key to $DISPLAY"
+}
+
+# start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW,
+# once the keyboard map is settled (above), and returns once openbox has started: it runs its
+# --startup command after it has managed the windows already there, just before it starts reading
+# events. A window mapped before that may never be managed: openbox 3.6 can take the MapRequest
+# into a queue of its own during start-up and then wait for the connection to have more, which may
+# never come. (Its name as the window manager, _NET_SUPPORTING_WM_CHECK, and its client list come
+# too early to wait for.) Now and then openbox cannot open a display that Xvfb has just reported
+# ready, and exits at once; it is then started again.
 start_window_manager() {
-    local attempt pid tries
+    local attempt pid tries ready=$session_dir/openbox-started
+    settle_keyboard_map
     for attempt in 1 2 3; do
-        openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+        openbox --sm-disable --startup "touch '$ready'" >"$session_dir/openbox.log" 2>&1 &
         pid=$!
         started_pids+=("$pid")
         for tries in $(seq 400); do
-            xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)' && return 0
+            [[ -e $ready ]] && return 0
             still_running "$pid" || break
             sleep 0.05
         done
