@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests. Gives the test a private X server on a free display (and, when
 # asked, a window manager) and stops everything it started when the test exits, however it exits.
+# The session's folder holds its logs (Xvfb's, openbox's, weston's, the program's output) and
+# pictures: it is deleted when the test passes and kept when it fails, in $VORBELIO_TEST_LOG_DIR
+# when the suite gives one (build/Testing/failed/TEST/), else where it is; the failure says where.
 
 set -euo pipefail
 
 session_dir=$(mktemp -d)
+# A test may run parts of itself in sessions of their own inside this one
+# (tests/reliability/faults.sh); only this, the outermost, is kept.
+outermost_session_dir=$session_dir
 started_pids=()
 
 # still_running PID: whether a process this shell started is still running. Tests run side by side
@@ -17,8 +23,10 @@ still_running() {
     [[ $state != Z && $parent == "$BASHPID" ]]
 }
 
+# stop_session: the EXIT trap. Stops what the session started, then deletes its folder if the test
+# passed and keeps it if it failed.
 stop_session() {
-    local pid
+    local status=$? pid
     for pid in "${started_pids[@]}"; do
         if still_running "$pid"; then
             kill "$pid" 2>/dev/null || true
@@ -27,9 +35,33 @@ stop_session() {
     for pid in "${started_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$session_dir"
+    if [[ $session_dir != "$outermost_session_dir" ]]; then
+        # A session inside the test's own: a failure ends the test too, which keeps everything.
+        [[ $status != 0 ]] || rm -rf "$session_dir"
+    elif [[ $status == 0 ]]; then
+        rm -rf "$session_dir"
+        # What an earlier failed run kept no longer describes this test.
+        [[ -z ${VORBELIO_TEST_LOG_DIR:-} ]] || rm -rf "$VORBELIO_TEST_LOG_DIR"
+    else
+        keep_session "${VORBELIO_TEST_LOG_DIR:-}"
+    fi
 }
 trap stop_session EXIT
+
+# keep_session [FOLDER]: moves the session's files (its sockets aside) into FOLDER, replacing what
+# is there, or leaves them where they are when no folder is given, and says where they are.
+keep_session() {
+    local kept=${1:-$session_dir}
+    if [[ $kept != "$session_dir" ]]; then
+        if rm -rf "$kept" && mkdir -p "$kept" \
+            && tar -C "$session_dir" --warning=no-file-ignored -cf - . | tar -C "$kept" -xf -; then
+            rm -rf "$session_dir"
+        else
+            kept=$session_dir
+        fi
+    fi
+    echo "The session's logs and pictures are kept in $kept" >&2
+}
 
 fail() {
     echo "FAIL: $*" >&2
