@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests. Gives the test a private X server on a free display (and, when
 # asked, a window manager) and stops everything it started when the test exits, however it exits.
+# The session's folder holds its logs (Xvfb's, openbox's, weston's, the program's output) and
+# pictures: it is deleted when the test passes and kept when it fails, in $VORBELIO_TEST_LOG_DIR
+# when the suite gives one (build/Testing/failed/TEST/), else where it is; the failure says where.
 
 set -euo pipefail
 
 session_dir=$(mktemp -d)
+# A test may run parts of itself in sessions of their own inside this one
+# (tests/reliability/faults.sh); only this, the outermost, is kept.
+outermost_session_dir=$session_dir
 started_pids=()
 
 # still_running PID: whether a process this shell started is still running. Tests run side by side
@@ -17,8 +23,10 @@ still_running() {
     [[ $state != Z && $parent == "$BASHPID" ]]
 }
 
+# stop_session: the EXIT trap. Stops what the session started, then deletes its folder if the test
+# passed and keeps it if it failed.
 stop_session() {
-    local pid
+    local status=$? pid
     for pid in "${started_pids[@]}"; do
         if still_running "$pid"; then
             kill "$pid" 2>/dev/null || true
@@ -27,9 +35,33 @@ stop_session() {
     for pid in "${started_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$session_dir"
+    if [[ $session_dir != "$outermost_session_dir" ]]; then
+        # A session inside the test's own: a failure ends the test too, which keeps everything.
+        [[ $status != 0 ]] || rm -rf "$session_dir"
+    elif [[ $status == 0 ]]; then
+        rm -rf "$session_dir"
+        # What an earlier failed run kept no longer describes this test.
+        [[ -z ${VORBELIO_TEST_LOG_DIR:-} ]] || rm -rf "$VORBELIO_TEST_LOG_DIR"
+    else
+        keep_session "${VORBELIO_TEST_LOG_DIR:-}"
+    fi
 }
 trap stop_session EXIT
+
+# keep_session [FOLDER]: moves the session's files (its sockets aside) into FOLDER, replacing what
+# is there, or leaves them where they are when no folder is given, and says where they are.
+keep_session() {
+    local kept=${1:-$session_dir}
+    if [[ $kept != "$session_dir" ]]; then
+        if rm -rf "$kept" && mkdir -p "$kept" \
+            && tar -C "$session_dir" --warning=no-file-ignored -cf - . | tar -C "$kept" -xf -; then
+            rm -rf "$session_dir"
+        else
+            kept=$session_dir
+        fi
+    fi
+    echo "The session's logs and pictures are kept in $kept" >&2
+}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -45,12 +77,14 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 # start_xvfb [Xvfb options...]: starts Xvfb on a free display and exports DISPLAY. Tests run side by
 # side, and Xvfb's own choice of a free display races between servers starting at once, so a display
 # number is tried at random: a server whose display is taken exits, one that got it says so on
-# -displayfd once it accepts connections.
+# -displayfd once it accepts connections. With -noreset the server keeps its state when its last
+# client disconnects, as a desktop's does, rather than starting over: between the helpers' short
+# clients (xdotool, xprop) it would otherwise forget the settled keyboard map (settle_keyboard_map).
 start_xvfb() {
     local display pid tries ready=$session_dir/xvfb-ready
     for display in $(shuf -i 100-999 -n 20); do
         rm -f "$ready"
-        Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+        Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" \
             3>"$ready" 2>>"$session_dir/xvfb.log" &
         pid=$!
         for tries in $(seq 400); do
@@ -68,20 +102,36 @@ start_xvfb() {
     fail "Xvfb did not start: $(cat "$session_dir/xvfb.log")"
 }
 
-# start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW.
-# Now and then openbox cannot open a display that Xvfb has just reported ready, and exits at once;
-# it is then started again. Openbox names itself the window manager (_NET_SUPPORTING_WM_CHECK)
-# before it has read its configuration and managed the windows already there, and a window mapped
-# in between was now and then never managed, staying unmapped; the client list it publishes once
-# it manages windows is what is waited for.
+# settle_keyboard_map: presses and releases Shift, which nobody reads, and returns once the X server
+# has handled it (xdotool ends with XCloseDisplay, which waits for the server to have handled every
+# request it sent). The first key that xdotool sends through XTest switches the server's core
+# keyboard over to XTest's own, which every client then hears as a new keyboard map
+# (XkbNewKeyboardNotify, which Xlib hands on as MappingNotify). Openbox answers a new map by
+# ungrabbing all its shortcuts and grabbing them again, and an Alt+F4 that reached the server in
+# between went to the program as two key presses instead of closing its window. Settled before
+# openbox starts, on a server that does not reset (start_xvfb), the map never changes under it:
+# openbox's debug log then shows no "Keyboard map changed" all session long.
+settle_keyboard_map() {
+    xdotool key shift || fail "xdotool could not send a key to $DISPLAY"
+}
+
+# start_window_manager: starts openbox, which turns close requests (Alt+F4) into WM_DELETE_WINDOW,
+# once the keyboard map is settled (above), and returns once openbox has started: it runs its
+# --startup command after it has managed the windows already there, just before it starts reading
+# events. A window mapped before that may never be managed: openbox 3.6 can take the MapRequest
+# into a queue of its own during start-up and then wait for the connection to have more, which may
+# never come. (Its name as the window manager, _NET_SUPPORTING_WM_CHECK, and its client list come
+# too early to wait for.) Now and then openbox cannot open a display that Xvfb has just reported
+# ready, and exits at once; it is then started again.
 start_window_manager() {
-    local attempt pid tries
+    local attempt pid tries ready=$session_dir/openbox-started
+    settle_keyboard_map
     for attempt in 1 2 3; do
-        openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+        openbox --sm-disable --startup "touch '$ready'" >"$session_dir/openbox.log" 2>&1 &
         pid=$!
         started_pids+=("$pid")
         for tries in $(seq 400); do
-            xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)' && return 0
+            [[ -e $ready ]] && return 0
             still_running "$pid" || break
             sleep 0.05
         done
